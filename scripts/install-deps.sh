@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing need.
+# Runs apt-get only when something is missing; needs root (or sudo) then.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git zip unzip
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6-dev libqt6opengl6-dev libgl-dev
+  qt6-webengine-dev qt6-multimedia-dev libqt6sql6-sqlite qtkeychain-qt6-dev
+  libcurl4-openssl-dev libssl-dev rapidjson-dev libzip-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+  fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

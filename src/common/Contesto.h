@@ -1,0 +1,30 @@
+#pragma once
+// The application context: facts settled once at start-up, before the first
+// window, and read by every part of the program afterwards.
+#include "common/AppStyle.h"
+
+#include <QString>
+#include <atomic>
+
+struct TContesto {
+    QString DirectoryHome;       // always ends in a separator
+    QString PercorsoEseguibile;
+    QString NomeEseguibile;      // file name without ".exe"
+    QString VersioneEseguibile;  // "%d.%.2d", empty when unknown
+    TAppStyle AppStyle;
+    QString CodiceCliente;
+    bool isAppPresenti = false;
+    bool isBrowser = true;
+    bool isLogSettimanale = false;
+    std::atomic<bool> isDownloadInCorso{false};
+};
+
+TContesto& Contesto();
+
+// Step 1 of start-up for the executable at `percorsoEseguibile`: home folder,
+// names, version, settings file and log period. The version comes from
+// `versione` when the executable has no readable version resource.
+void InizializzaContesto(const QString& percorsoEseguibile, const QString& versioneDiRiserva = {});
+
+// The executable's name less the ".exe" extension (the whole name when it has another or none).
+QString NomeSenzaExe(const QString& nomeFile);

@@ -1,0 +1,29 @@
+#pragma once
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A Windows-style INI file, read and written through on every call so that
+// other sections, keys, comments and line order survive untouched.
+// Section and key names match without regard to case, as on Windows.
+class TIniFile {
+public:
+    explicit TIniFile(QString fileName = {});
+
+    const QString& FileName() const { return FFileName; }
+    bool Exists() const;
+
+    // Absent when the file, section or key is missing or the file is unreadable.
+    std::optional<QString> ReadString(const QString& section, const QString& key) const;
+    bool KeyExists(const QString& section, const QString& key) const;
+    // False when the file could not be written; its previous content is then intact.
+    bool WriteString(const QString& section, const QString& key, const QString& value);
+
+private:
+    std::optional<QStringList> Load() const;
+    bool Save(const QStringList& lines) const;
+
+    QString FFileName;
+    mutable QMutex FLock;
+};

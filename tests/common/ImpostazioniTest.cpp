@@ -1,0 +1,67 @@
+#include "common/Impostazioni.h"
+#include "common/IniFile.h"
+#include "support/TempHome.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Settings : public ::testing::Test {
+protected:
+    TempHome home;
+    QString ini() const { return home.File(QStringLiteral("Quorvane.ini")); }
+};
+
+}  // namespace
+
+TEST_F(Settings, MissingFileGivesDefaultsAndCreatesNothing) {
+    EXPECT_EQ(IniStr("CONFIG", "X", "def"), "def");
+    EXPECT_EQ(IniInt("CONFIG", "N", 7), 7);
+    EXPECT_TRUE(IniBool("CONFIG", "B", true));
+    EXPECT_EQ(IniDate("CONFIG", "D", QDate(2024, 3, 5)), QDate(2024, 3, 5));
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(Settings, WriteIfMissingWritesOnceAndForceWriteAlways) {
+    EXPECT_TRUE(IniBool("CONFIG", "FMXFast", true, true, false));
+    EXPECT_EQ(home.Read("Quorvane.ini"), QByteArray("[CONFIG]\r\nFMXFast=1\r\n"));
+    // Present now: the stored value wins over a different default.
+    EXPECT_TRUE(IniBool("CONFIG", "FMXFast", false, true, false));
+    EXPECT_FALSE(IniBool("CONFIG", "FMXFast", false, false, true));
+    EXPECT_EQ(home.Read("Quorvane.ini"), QByteArray("[CONFIG]\r\nFMXFast=0\r\n"));
+}
+
+TEST_F(Settings, WritingKeepsOtherSectionsKeysAndComments) {
+    home.Write("Quorvane.ini",
+               "; kept comment\r\n[LOG]\r\nWeekLog=0\r\n\r\n[config]\r\nbrowser = 0\r\n; trailing note\r\n[OTHER]\r\nk=v\r\n");
+    EXPECT_FALSE(IniBool("CONFIG", "Browser", true));  // names match without regard to case
+    IniStr("CONFIG", "CodiceCliente", "C123", false, true);
+    IniBool("LOG", "WeekLog", true, false, true);
+    EXPECT_EQ(home.Read("Quorvane.ini"),
+              QByteArray("; kept comment\r\n[LOG]\r\nWeekLog=1\r\n\r\n[config]\r\nbrowser = 0\r\nCodiceCliente=C123\r\n"
+                         "; trailing note\r\n[OTHER]\r\nk=v\r\n"));
+}
+
+TEST_F(Settings, UnreadableValuesGiveTheDefault) {
+    home.Write("Quorvane.ini", "[A]\nN=abc\nB=yes\nD=31/02/2024\nOK=12\nDate=05/03/2024\n");
+    EXPECT_EQ(IniInt("A", "N", 3), 3);
+    EXPECT_TRUE(IniBool("A", "B", true));
+    EXPECT_EQ(IniDate("A", "D", QDate(2000, 1, 1)), QDate(2000, 1, 1));
+    EXPECT_EQ(IniInt("A", "OK", 3), 12);
+    EXPECT_EQ(IniDate("A", "Date", QDate()), QDate(2024, 3, 5));
+}
+
+TEST_F(Settings, ReadOnlyFileGivesDefaultsAndStaysIntact) {
+    home.Write("Quorvane.ini", "[CONFIG]\r\nA=1\r\n");
+    QFile::setPermissions(ini(), QFile::ReadOwner);
+    if (QFile(ini()).open(QIODevice::WriteOnly | QIODevice::Append)) GTEST_SKIP() << "running with rights that ignore file modes";
+    EXPECT_EQ(IniStr("CONFIG", "New", "d", true), "d");
+    EXPECT_EQ(home.Read("Quorvane.ini"), QByteArray("[CONFIG]\r\nA=1\r\n"));
+}
+
+TEST_F(Settings, WriteFailureInAFolderThatIsMissingLeavesTheDefault) {
+    ImpostaFileIni(home.File("missing/folder/Quorvane.ini"));
+    EXPECT_EQ(IniStr("CONFIG", "K", "d", true), "d");
+    EXPECT_EQ(IniInt("CONFIG", "K", 4, false, true), 4);
+}
