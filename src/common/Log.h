@@ -27,6 +27,8 @@ void ImpostaMsgBoxHook(TMsgBoxHook hook);
 
 // Removes old log files of Folder (default: the program's log folder), keeping `keep` periods.
 void PuliziaLog(const QString& folder = {}, int keep = 8, const QString& suffix = {});
+// The same as seen on the day `oggi`.
+void PuliziaLogAl(const QDate& oggi, const QString& folder, int keep, const QString& suffix);
 
 QString TestoErroreSistema();
 
