@@ -1,10 +1,14 @@
 #pragma once
 // Operating-system services behind one interface, with a POSIX and a Win32
 // backend. No Qt here: the Win32 backend must build with mingw-w64 alone.
-// Paths and texts are UTF-8.
+// Paths and texts are UTF-8. Functions that fail leave the reason in the
+// system's last error (LastErrorCode / LastErrorMessage).
+#include "common/platform/PeVersion.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,7 +26,70 @@ bool AcquireInstanceGuard(const std::string& name);
 // Bytes available to the user on the volume holding `path`.
 std::optional<std::uint64_t> FreeDiskSpace(const std::string& path);
 
-// The system's message for its last error code, as the system words it.
+// The system's last error code and its message, as the system words it.
+int LastErrorCode();
 std::string LastErrorMessage();
+
+// --- Version resource of an executable ---------------------------------
+
+// The file version of the fixed version block; nullopt on any failure.
+std::optional<PeFileVersion> FileVersion(const std::string& path);
+// The first entry of \VarFileInfo\Translation; nullopt when the file has no
+// version resource or no translation table.
+std::optional<PeTranslation> FileTranslation(const std::string& path);
+// The value \StringFileInfo\<tableKey>\<name>; nullopt when missing.
+std::optional<std::string> FileVersionString(const std::string& path, const std::string& tableKey,
+                                             const std::string& name);
+
+// --- Launching (argument lists, never a command line for a shell) --------
+
+// Starts `program` with `args` in `workDir` (empty: the current folder) and
+// returns at once. A file that is not a program is opened as a document.
+// False when nothing could be started.
+bool Launch(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
+            bool asAdmin);
+// Opens a document or a web address in the user's application for it.
+bool OpenDocument(const std::string& target);
+// Shows a folder in a file-manager window.
+bool OpenFolder(const std::string& folder);
+
+// --- Folders and system facts --------------------------------------------
+
+// No trailing separator; empty when the system has none.
+std::string DesktopFolder();
+std::string FontsFolder();
+std::string ProgramsFolder();
+// A text value of a key under the machine's registry root (32-bit view),
+// read-only; nullopt when missing or where there is no registry.
+std::optional<std::string> MachineRegistryString(const std::string& key, const std::string& value);
+// True when a 32-bit program runs on 64-bit Windows.
+bool IsWindows64();
+// 1 stopped, 2 starting, 3 stopping, 4 running, 5 continuing, 6 pausing,
+// 7 paused; 0 when the service (or the machine's service manager) cannot be asked.
+int ServiceState(const std::string& machine, const std::string& service);
+
+// --- Files ---------------------------------------------------------------
+
+// Copies `from` to `to`; with `failIfExists` an existing `to` makes it fail.
+// `to` is replaced only by a complete copy.
+bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExists);
+// True when the file cannot be opened for reading and writing or another
+// process holds it exclusively (missing, read-only, a running program, locked).
+bool IsFileInUse(const std::string& path);
+// Renames; fails (and replaces nothing) when `to` exists.
+bool RenameFile(const std::string& from, const std::string& to);
+// Renames, replacing an existing `to` in one step.
+bool ReplaceFile(const std::string& from, const std::string& to);
+bool RemoveFile(const std::string& path);
+
+// The extension of a shortcut file: ".lnk" on Windows, ".desktop" elsewhere.
+std::string ShortcutExtension();
+// Writes a shortcut to `target` with `args` and `workDir` at `linkPath`,
+// replacing a file of that name.
+bool CreateShortcut(const std::string& target, const std::vector<std::string>& args, const std::string& workDir,
+                    const std::string& linkPath);
+// Tells the system about the font file `fileName` just copied into FontsFolder().
+// False when the registration could not be written (the font stays copied).
+bool RegisterFont(const std::string& fileName);
 
 }  // namespace platform

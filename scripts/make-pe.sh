@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds a tiny Windows console program (a real PE file) whose version
+# resource carries the given version and description:
+#   scripts/make-pe.sh NAME MAJOR.MINOR.RELEASE.BUILD "Description" OUT.exe [--no-translation | --no-version]
+# The string table is Italian / windows-1252 ("041004E4"), as the maker's
+# programs have it. --no-translation leaves out \VarFileInfo\Translation,
+# --no-version leaves out the version resource altogether.
+# Needs mingw-w64 (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64).
+set -euo pipefail
+
+if [ $# -lt 4 ]; then
+  echo "usage: $0 NAME MAJOR.MINOR.RELEASE.BUILD \"Description\" OUT.exe [--no-translation|--no-version]" >&2
+  exit 2
+fi
+name=$1 version=$2 description=$3 out=$4 option=${5:-}
+PREFIX=${MINGW_PREFIX:-x86_64-w64-mingw32}
+
+if ! [[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]]; then
+  echo "version must be MAJOR.MINOR.RELEASE.BUILD" >&2
+  exit 2
+fi
+for n in ${version//./ }; do
+  if [ "$n" -gt 65535 ]; then echo "version numbers go up to 65535" >&2; exit 2; fi
+done
+
+# Resource-script strings: backslashes doubled, quotes doubled.
+rc_text() { local s=${1//\\/\\\\}; printf '%s' "${s//\"/\"\"}"; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+printf 'int main() { return 0; }\n' > "$work/main.cpp"
+{
+  if [ "$option" != "--no-version" ]; then
+    echo "1 VERSIONINFO"
+    echo "FILEVERSION ${version//./,}"
+    echo "PRODUCTVERSION ${version//./,}"
+    echo "FILEOS 0x40004"
+    echo "FILETYPE 0x1"
+    echo "BEGIN"
+    echo "  BLOCK \"StringFileInfo\""
+    echo "  BEGIN"
+    echo "    BLOCK \"041004E4\""
+    echo "    BEGIN"
+    echo "      VALUE \"CompanyName\", \"Quorvane test\""
+    echo "      VALUE \"FileDescription\", \"$(rc_text "$description")\""
+    echo "      VALUE \"FileVersion\", \"$version\""
+    echo "      VALUE \"InternalName\", \"$(rc_text "$name")\""
+    echo "      VALUE \"OriginalFilename\", \"$(rc_text "$name").exe\""
+    echo "      VALUE \"ProductName\", \"$(rc_text "$name")\""
+    echo "    END"
+    echo "  END"
+    if [ "$option" != "--no-translation" ]; then
+      echo "  BLOCK \"VarFileInfo\""
+      echo "  BEGIN"
+      echo "    VALUE \"Translation\", 0x410, 1252"
+      echo "  END"
+    fi
+    echo "END"
+  fi
+} > "$work/version.rc"
+
+objects=("$work/main.cpp")
+if [ -s "$work/version.rc" ]; then
+  "$PREFIX-windres" --codepage=65001 -O coff -i "$work/version.rc" -o "$work/version.o"
+  objects+=("$work/version.o")
+fi
+mkdir -p "$(dirname "$out")"
+"$PREFIX-g++" -O1 -s -o "$work/out.exe" "${objects[@]}"
+mv -f "$work/out.exe" "$out"

@@ -1,0 +1,171 @@
+#include "common/EstraiZip.h"
+
+#include "common/ErroreSistema.h"
+#include "common/Log.h"
+#include "common/platform/Platform.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct ErroreEstrazione {
+    QString testo;
+};
+
+using Archivio = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+// The entry's path as folder components below the target, or nullopt when it
+// would leave the folder (absolute, a drive, "..", an alternate stream).
+std::optional<QStringList> PercorsoSicuro(QString nome) {
+    nome.replace(u'\\', u'/');
+    if (nome.startsWith(u'/') || nome.contains(u':')) return std::nullopt;
+    QStringList parti;
+    for (const QString& p : nome.split(u'/', Qt::SkipEmptyParts)) {
+        if (p == QLatin1String("..")) return std::nullopt;
+        if (p != QLatin1String(".")) parti << p;
+    }
+    if (parti.isEmpty()) return std::nullopt;
+    return parti;
+}
+
+bool DentroCartella(const QString& radiceCanonica, const QString& percorso) {
+    const QString c = QFileInfo(percorso).canonicalFilePath();
+    return !c.isEmpty() && (c == radiceCanonica || c.startsWith(radiceCanonica + u'/'));
+}
+
+// Makes the folders of `parti` below `radice` one by one; an existing one
+// (perhaps a link) must resolve inside the target.
+QString CreaCartelle(const QString& radice, const QString& radiceCanonica, const QStringList& parti) {
+    QString percorso = radice;
+    for (const QString& p : parti) {
+        percorso += u'/' + p;
+        const QFileInfo fi(percorso);
+        if (fi.exists()) {
+            if (!DentroCartella(radiceCanonica, percorso))
+                throw ErroreEstrazione{QStringLiteral("la cartella ") + p + QStringLiteral(" porta fuori dalla destinazione")};
+            if (!fi.isDir()) throw ErroreEstrazione{percorso + QStringLiteral(" non è una cartella")};
+        } else if (fi.isSymLink() || !QDir().mkdir(percorso)) {
+            throw ErroreEstrazione{QStringLiteral("impossibile creare la cartella ") + percorso};
+        }
+    }
+    return percorso;
+}
+
+QString ErroreZip(zip_t* za) { return QString::fromUtf8(zip_error_strerror(zip_get_error(za))); }
+
+bool isCollegamento(zip_t* za, zip_uint64_t i) {
+    zip_uint8_t os = 0;
+    zip_uint32_t attributi = 0;
+    if (zip_file_get_external_attributes(za, i, 0, &os, &attributi) != 0 || os != ZIP_OPSYS_UNIX) return false;
+    return S_ISLNK(attributi >> 16);
+}
+
+bool isEseguibile(zip_t* za, zip_uint64_t i) {
+    zip_uint8_t os = 0;
+    zip_uint32_t attributi = 0;
+    if (zip_file_get_external_attributes(za, i, 0, &os, &attributi) != 0 || os != ZIP_OPSYS_UNIX) return false;
+    return ((attributi >> 16) & 0111) != 0;
+}
+
+// Writes entry `i` next to `destinazione` and moves it into place only when complete,
+// so a failed entry leaves the file that was there untouched.
+void EstraiVoce(zip_t* za, zip_uint64_t i, const QString& destinazione) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    zip_stat_index(za, i, 0, &st);
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> voce(zip_fopen_index(za, i, 0), &zip_fclose);
+    if (!voce) throw ErroreEstrazione{destinazione + QStringLiteral(": ") + ErroreZip(za)};
+    QTemporaryFile tmp(destinazione + QStringLiteral(".XXXXXX"));
+    if (!tmp.open()) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
+    char buf[64 * 1024];
+    for (;;) {
+        const zip_int64_t n = zip_fread(voce.get(), buf, sizeof buf);
+        if (n < 0)
+            throw ErroreEstrazione{destinazione + QStringLiteral(": ") +
+                                   QString::fromUtf8(zip_error_strerror(zip_file_get_error(voce.get())))};
+        if (n == 0) break;
+        if (tmp.write(buf, n) != n) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
+    }
+    QFileDevice::Permissions permessi = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                        QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (isEseguibile(za, i))
+        permessi |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    tmp.setPermissions(permessi);
+    if (st.valid & ZIP_STAT_MTIME) tmp.setFileTime(QDateTime::fromSecsSinceEpoch(st.mtime), QFileDevice::FileModificationTime);
+    if (!tmp.flush()) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
+    tmp.close();
+    if (!platform::ReplaceFile(tmp.fileName().toStdString(), destinazione.toStdString()))
+        throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione + QStringLiteral(": ") +
+                               TestoErroreSistema()};
+    tmp.setAutoRemove(false);
+}
+
+void Estrai(const QString& archivio, const QString& cartella) {
+    int codice = 0;
+    Archivio za(zip_open(archivio.toStdString().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &codice), &zip_discard);
+    if (!za) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, codice);
+        const QString testo = QString::fromUtf8(zip_error_strerror(&e));
+        zip_error_fini(&e);
+        throw ErroreEstrazione{testo};
+    }
+    const zip_int64_t voci = zip_get_num_entries(za.get(), 0);
+    // Every name is checked before anything is written.
+    std::vector<QStringList> percorsi;
+    for (zip_int64_t i = 0; i < voci; ++i) {
+        const char* nome = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        if (!nome) throw ErroreEstrazione{ErroreZip(za.get())};
+        const auto parti = PercorsoSicuro(QString::fromUtf8(nome));
+        if (!parti) throw ErroreEstrazione{QStringLiteral("la voce \"") + QString::fromUtf8(nome) +
+                                           QStringLiteral("\" finirebbe fuori dalla cartella: archivio rifiutato")};
+        percorsi.push_back(*parti);
+    }
+    const QString radiceCanonica = QFileInfo(cartella).canonicalFilePath();
+    for (zip_int64_t i = 0; i < voci; ++i) {
+        const auto indice = static_cast<zip_uint64_t>(i);
+        const QString nome = QString::fromUtf8(zip_get_name(za.get(), indice, ZIP_FL_ENC_GUESS));
+        QStringList parti = percorsi[static_cast<std::size_t>(i)];
+        if (isCollegamento(za.get(), indice)) {
+            Log(QStringLiteral("EstraiZip: collegamento ") + nome + QStringLiteral(" non creato"));
+            continue;
+        }
+        if (nome.endsWith(u'/') || nome.endsWith(u'\\')) {
+            CreaCartelle(cartella, radiceCanonica, parti);
+            continue;
+        }
+        const QString file = parti.takeLast();
+        const QString dove = CreaCartelle(cartella, radiceCanonica, parti);
+        EstraiVoce(za.get(), indice, dove + u'/' + file);
+    }
+}
+
+}  // namespace
+
+int EstraiZip(const QString& archivio, bool cancellaArchivio) {
+    const QFileInfo fi(archivio);
+    if (!fi.exists()) return 0;
+    QString errore;
+    try {
+        Estrai(fi.absoluteFilePath(), fi.absolutePath());
+    } catch (const ErroreEstrazione& e) {
+        errore = e.testo;
+    }
+    const int codice = platform::LastErrorCode();
+    if (cancellaArchivio) QFile::remove(archivio);
+    if (!errore.isEmpty())
+        throw EErroreSistema(QStringLiteral("Estrazione di ") + archivio + QStringLiteral(" non riuscita: ") + errore,
+                             codice);
+    return codice;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Unpacking of the ZIP archives that updates and installs arrive in.
+#include <QString>
+
+// Extracts every entry of `archivio` into the archive's own folder (entry
+// folders made when missing, existing files replaced), then deletes the
+// archive when `cancellaArchivio` is set, also after a failure. A missing
+// archive gives 0 and does nothing; otherwise the result is the system's last
+// error code. A damaged archive or a file that cannot be written throws
+// EErroreSistema (after the deletion). An archive with an entry that would
+// land outside the folder is refused whole, before anything is written; link
+// entries are skipped. Safe to call from any thread.
+int EstraiZip(const QString& archivio, bool cancellaArchivio);

@@ -1,0 +1,127 @@
+// EstraiZip on archives made by the real zip tool, hostile ones included.
+#include "common/ErroreSistema.h"
+#include "common/EstraiZip.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EstraiZipTest : public ::testing::Test {
+protected:
+    TempHome home;     // the folder the archives sit (and unpack) in
+    TempHome origine;  // where archives are put together
+
+    // Runs `zip` in `cartella` with `argomenti`; the archive path comes first.
+    void Zip(const QString& cartella, const QStringList& argomenti) {
+        QProcess p;
+        p.setWorkingDirectory(cartella);
+        p.start("zip", QStringList{"-q"} + argomenti);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    QString Leggi(const QString& path) const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<manca>");
+    }
+    // Archive with App.exe, dati/tabella.txt and an empty folder vuota/.
+    QString ArchivioNormale() {
+        origine.Write("App.exe", "nuovo programma");
+        origine.Write("dati/tabella.txt", "righe");
+        QDir().mkpath(origine.File("vuota"));
+        const QString zip = home.File("App2105.zip");
+        Zip(origine.Path(), {zip, "App.exe", "dati/tabella.txt", "vuota/"});
+        return zip;
+    }
+};
+
+}  // namespace
+
+TEST_F(EstraiZipTest, UnpacksIntoTheArchiveFolderAndReplacesFiles) {
+    home.Write("App.exe", "vecchio programma");
+    const QString zip = ArchivioNormale();
+    EstraiZip(zip, false);
+    EXPECT_EQ(Leggi(home.File("App.exe")), "nuovo programma");
+    EXPECT_EQ(Leggi(home.File("dati/tabella.txt")), "righe");
+    EXPECT_TRUE(QFileInfo(home.File("vuota")).isDir());
+    EXPECT_TRUE(QFile::exists(zip));
+    // No staging file is left behind.
+    EXPECT_EQ(QDir(home.Path()).entryList(QDir::Files), (QStringList{"App.exe", "App2105.zip"}));
+}
+
+TEST_F(EstraiZipTest, DeletesTheArchiveWhenAsked) {
+    const QString zip = ArchivioNormale();
+    EstraiZip(zip, true);
+    EXPECT_FALSE(QFile::exists(zip));
+    EXPECT_EQ(Leggi(home.File("App.exe")), "nuovo programma");
+}
+
+TEST_F(EstraiZipTest, MissingArchiveGivesZeroAndCreatesNothing) {
+    EXPECT_EQ(EstraiZip(home.File("manca.zip"), true), 0);
+    EXPECT_TRUE(QDir(home.Path()).isEmpty());
+}
+
+TEST_F(EstraiZipTest, EntryLeavingTheFolderRefusesTheWholeArchive) {
+    // zip keeps "../fuori.txt" as it is given.
+    origine.Write("a/b/dentro.txt", "dentro");
+    origine.Write("a/fuori.txt", "fuori");
+    QDir().mkpath(home.File("dest"));
+    const QString zip = home.File("dest/cattivo.zip");
+    Zip(origine.File("a/b"), {zip, "dentro.txt", "../fuori.txt"});
+    home.Write("fuori.txt", "da non toccare");
+    EXPECT_THROW(EstraiZip(zip, true), EErroreSistema);
+    EXPECT_EQ(Leggi(home.File("fuori.txt")), "da non toccare");
+    EXPECT_FALSE(QFile::exists(home.File("dest/dentro.txt")));
+    EXPECT_FALSE(QFile::exists(zip));
+}
+
+TEST_F(EstraiZipTest, LinkEntriesAreNotCreated) {
+    origine.Write("file.txt", "contenuto");
+    QFile::link("/etc/passwd", origine.File("collegamento"));
+    const QString zip = home.File("link.zip");
+    Zip(origine.Path(), {"-y", zip, "collegamento", "file.txt"});
+    EstraiZip(zip, false);
+    EXPECT_EQ(Leggi(home.File("file.txt")), "contenuto");
+    const QFileInfo link(home.File("collegamento"));
+    EXPECT_FALSE(link.exists() || link.isSymLink());
+}
+
+TEST_F(EstraiZipTest, FolderLinkPointingOutsideIsNotFollowed) {
+    TempHome fuori;
+    QFile::link(fuori.Path(), home.File("sotto"));
+    origine.Write("sotto/x.txt", "x");
+    const QString zip = home.File("via-link.zip");
+    Zip(origine.Path(), {zip, "sotto/x.txt"});
+    EXPECT_THROW(EstraiZip(zip, false), EErroreSistema);
+    EXPECT_FALSE(QFile::exists(fuori.File("x.txt")));
+}
+
+TEST_F(EstraiZipTest, DamagedArchivesRaiseAndKeepWhatIsOnDisk) {
+    const QString zip = ArchivioNormale();
+    QFile f(zip);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray buono = f.readAll();
+    f.close();
+    QByteArray dati = buono;
+    // The stored data of App.exe (stored, not deflated: too short to compress).
+    const qsizetype contenuto = dati.indexOf("nuovo programma");
+    ASSERT_GT(contenuto, 0);
+    dati[contenuto] = 'N';
+    const struct { const char* caso; QByteArray bytes; } casi[] = {
+        {"checksum", dati},
+        {"troncato", buono.left(buono.size() / 2)},
+        {"non zip", QByteArray("questo non è un archivio")},
+        {"vuoto", QByteArray()},
+    };
+    for (const auto& c : casi) {
+        home.Write("App.exe", "vecchio programma");
+        home.Write("App2105.zip", c.bytes);
+        EXPECT_THROW(EstraiZip(zip, true), EErroreSistema) << c.caso;
+        EXPECT_EQ(Leggi(home.File("App.exe")), "vecchio programma") << c.caso;
+        EXPECT_FALSE(QFile::exists(zip)) << c.caso;
+    }
+}
