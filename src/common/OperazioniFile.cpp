@@ -1,0 +1,9 @@
+#include "common/OperazioniFile.h"
+
+#include "common/platform/Platform.h"
+
+bool CopiaFile(const QString& origine, const QString& destinazione, bool nonSovrascrivere) {
+    return platform::CopyFileTo(origine.toStdString(), destinazione.toStdString(), nonSovrascrivere);
+}
+
+bool isFileInUso(const QString& nomeFile) { return platform::IsFileInUse(nomeFile.toStdString()); }
