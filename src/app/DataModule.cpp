@@ -1,0 +1,95 @@
+#include "app/DataModule.h"
+
+#include "common/Contesto.h"
+#include "common/Impostazioni.h"
+#include "common/IniFile.h"
+#include "common/platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+TDBs* DBs = nullptr;
+
+namespace {
+
+constexpr std::uint64_t kSpazioMinimo = 209'715'200;
+
+const char* const kPrefissiApp[] = {"ZELMA", "KWIL", "PERVO", "DRUX", "LUSTRANE"};
+
+// The root of the volume that the free-space rule looks at, or empty when the
+// rule does not apply (a network path, for one).
+QString RadiceVolume(const QString& percorso) {
+    if (percorso.size() >= 2 && percorso[0] >= u'A' && percorso[0] <= u'Z' && percorso[1] == u':')
+        return percorso.left(2) + u'\\';
+    if (percorso.startsWith(u'/')) return Contesto().DirectoryHome;
+    return {};
+}
+
+}  // namespace
+
+TDBs::TDBs(QObject* parent) : QObject(parent) {
+    DBs = this;
+    DataModuleCreate();
+}
+
+TDBs::~TDBs() {
+    DataModuleDestroy();
+    if (DBs == this) DBs = nullptr;
+}
+
+void TDBs::DataModuleCreate() {
+    TContesto& c = Contesto();
+    c.isAppPresenti = CercaAppPresenti();
+    c.isDownloadInCorso = false;
+    c.isBrowser = IniApplicazione().Exists() ? IniBool(QStringLiteral("CONFIG"), QStringLiteral("Browser"), true, true, false)
+                                              : true;
+    ImpostaAppStyle(c.AppStyle, BrandDaNomeFile(QFileInfo(c.PercorsoEseguibile).fileName()));
+    c.CodiceCliente = IniStr(QStringLiteral("CONFIG"), QStringLiteral("CodiceCliente"), {}).trimmed();
+}
+
+void TDBs::DataModuleDestroy() {}
+
+bool TDBs::CercaAppPresenti() {
+    const TContesto& c = Contesto();
+    const QString proprio = c.NomeEseguibile + QStringLiteral(".exe");
+    const QFileInfoList files = QDir(c.DirectoryHome).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : files) {
+        const QString nome = f.fileName();
+        if (!nome.toUpper().endsWith(QLatin1String(".EXE"))) continue;
+        if (nome.compare(proprio, Qt::CaseInsensitive) == 0) continue;
+        for (const char* prefisso : kPrefissiApp)
+            if (nome.startsWith(QLatin1String(prefisso), Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+bool TDBs::isSpazioDiscoBasso() {
+    const QString radice = RadiceVolume(Contesto().PercorsoEseguibile);
+    if (radice.isEmpty()) return false;
+    const auto libero = platform::FreeDiskSpace(radice.toStdString());
+    return libero && *libero < kSpazioMinimo;
+}
+
+bool TDBs::CaricaRisorsaImmagine(const QString& resourceName, QPixmap& bitmap) {
+    if (resourceName.isEmpty()) return false;
+    const QString base = QStringLiteral(":/immagini/") + resourceName;
+    if (QFile::exists(base + QStringLiteral(".svg"))) {
+        QSvgRenderer svg(base + QStringLiteral(".svg"));
+        if (!svg.isValid()) return false;
+        // Drawn at twice its design size so that it stays sharp when scaled down.
+        QPixmap pixmap(svg.defaultSize() * 2);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        svg.render(&painter);
+        painter.end();
+        bitmap = pixmap;
+        return true;
+    }
+    QPixmap pixmap;
+    if (!pixmap.load(base + QStringLiteral(".png"))) return false;
+    bitmap = pixmap;
+    return true;
+}

@@ -1,0 +1,62 @@
+// Start-up: the context of the process first, then the guard against a second
+// instance, then the GUI.
+#include "app/Avvio.h"
+#include "app/DataModule.h"
+#include "common/Contesto.h"
+#include "common/Impostazioni.h"
+#include "common/Log.h"
+#include "common/platform/Platform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace {
+
+QStringList Parametri(int argc, char** argv) {
+    QStringList list;
+    for (int i = 1; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+// Shows what start-up settled until the main window takes its place.
+std::unique_ptr<QWidget> FinestraPrincipale() {
+    const TContesto& c = Contesto();
+    auto w = std::make_unique<QWidget>();
+    w->setWindowTitle(c.AppStyle.CaptionApplication);
+    auto* layout = new QVBoxLayout(w.get());
+    auto* logo = new QLabel;
+    QPixmap pixmap;
+    if (TDBs::CaricaRisorsaImmagine(c.AppStyle.RisorsaLogoMenu, pixmap)) logo->setPixmap(pixmap.scaledToHeight(64, Qt::SmoothTransformation));
+    layout->addWidget(logo);
+    layout->addWidget(new QLabel(QStringLiteral("Versione %1").arg(c.VersioneEseguibile)));
+    layout->addWidget(new QLabel(c.DirectoryHome));
+    w->resize(900, 740);
+    return w;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QString percorso = QString::fromStdString(platform::ExecutablePath());
+    ImpostaContestoProcesso(percorso);
+
+    // No Direct2D canvas to switch off here; the setting is still kept, and
+    // creates the settings file on the first run.
+    IniBool(QStringLiteral("CONFIG"), QStringLiteral("FMXFast"), true, true, false);
+
+    if (ControlloIstanza(Parametri(argc, argv))) return 0;
+    Log(QStringLiteral("Avvio ") + Contesto().NomeEseguibile + QStringLiteral(" versione ") + Contesto().VersioneEseguibile);
+
+    QApplication app(argc, argv);
+    int result = 0;
+    {
+        TDBs dataModule;
+        auto finestra = FinestraPrincipale();
+        finestra->show();
+        result = app.exec();
+    }
+    return result;
+}

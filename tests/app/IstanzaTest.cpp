@@ -1,0 +1,100 @@
+// The single-instance guard, with real launches of the built program.
+#include "support/TempHome.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class Istanze : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A name of its own, so that no other run of the program shares the guard.
+        exe = home.path() + QStringLiteral("/QvGuard%1").arg(QCoreApplication::applicationPid());
+        ASSERT_TRUE(QFile::copy(BuildDir() + "/bin/Quorvane", exe));
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+    }
+    void TearDown() override {
+        for (auto& p : running) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+    QProcess* start(const QStringList& args) {
+        running.push_back(std::make_unique<QProcess>());
+        QProcess* p = running.back().get();
+        p->setProcessEnvironment(env);
+        p->start(exe, args);
+        EXPECT_TRUE(p->waitForStarted(5000));
+        return p;
+    }
+    // Started and still running once it has logged its start, which comes after the guard.
+    QProcess* startRunning(const QStringList& args) {
+        const qint64 before = logSize();
+        QProcess* p = start(args);
+        for (int i = 0; i < 200 && logSize() == before && p->state() == QProcess::Running; ++i) QThread::msleep(50);
+        EXPECT_GT(logSize(), before) << "never logged its start: " << args.join(' ').toStdString();
+        EXPECT_FALSE(p->waitForFinished(300)) << "ended on its own: " << args.join(' ').toStdString();
+        return p;
+    }
+    QString logFile() const {
+        const QDate d = QDate::currentDate();
+        return home.path() + "/Log" + QFileInfo(exe).fileName() + QStringLiteral("/AM%1.log").arg(d.year() * 100 + d.month());
+    }
+    qint64 logSize() const { return QFileInfo(logFile()).size(); }
+    void expectEndsAtOnce(const QStringList& args) {
+        QProcess* p = start(args);
+        EXPECT_TRUE(p->waitForFinished(10000)) << args.join(' ').toStdString();
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+
+    QTemporaryDir home, runtime;
+    QString exe;
+    QProcessEnvironment env;
+    std::vector<std::unique_ptr<QProcess>> running;
+};
+
+}  // namespace
+
+TEST_F(Istanze, FirstRunCreatesSettingsAndLog) {
+    startRunning({});
+    const QString ini = exe + ".ini";
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("FMXFast=1"));
+    QFile log(logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readLine().startsWith("       -  "));
+}
+
+TEST_F(Istanze, SecondPlainStartEndsAtOnce) {
+    startRunning({});
+    expectEndsAtOnce({});
+    startRunning({"NOISTANZACONTROL"});
+    startRunning({"altro"});
+    startRunning({"altro", "NOISTANZACONTROL"});
+}
+
+TEST_F(Istanze, AnInstanceStartedWithTheOverrideStillHoldsTheGuard) {
+    startRunning({"NOISTANZACONTROL"});
+    expectEndsAtOnce({});
+    startRunning({"NOISTANZACONTROL"});
+}
+
+TEST_F(Istanze, AnyOtherFirstParameterTakesNoGuard) {
+    startRunning({"/qualcosa"});
+    startRunning({});  // the first one took no guard, so this one is the first holder
+    expectEndsAtOnce({});
+}
