@@ -4,6 +4,7 @@
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
 #include "common/Log.h"
+#include "support/PeFixture.h"
 #include "support/TempHome.h"
 
 #include <QFile>
@@ -58,6 +59,10 @@ TEST(Avvio, ProcessContextFromTheExecutablePath) {
     EXPECT_EQ(IniApplicazione().FileName(), home.File("Quorvane.ini"));
     EXPECT_FALSE(c.VersioneEseguibile.isEmpty());  // no resource: the build's own version
     EXPECT_FALSE(c.isLogSettimanale);
+
+    ASSERT_TRUE(ScriviPe(exe, "21.5.3.7"));  // a version resource wins over the build's version
+    ImpostaContestoProcesso(exe);
+    EXPECT_EQ(Contesto().VersioneEseguibile, "21.05");
 }
 
 TEST(Avvio, DataModuleSettlesBrandFlagsAndCustomerCode) {

@@ -40,5 +40,5 @@ QByteArray TempHome::Read(const QString& name) const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString BuildDir() { return qEnvironmentVariable("QV_BUILD_DIR"); }
-QString SourceDir() { return qEnvironmentVariable("QV_SOURCE_DIR"); }
+QString BuildDir() { return QStringLiteral(QV_BUILD_DIR); }
+QString SourceDir() { return QStringLiteral(QV_SOURCE_DIR); }

@@ -12,6 +12,10 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Tests never need a display, also when ctest lists them.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Tests run as root, where the web engine's sandbox cannot start.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
