@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git zip unzip
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6opengl6-dev libgl-dev
   qt6-webengine-dev qt6-multimedia-dev libqt6sql6-sqlite qtkeychain-qt6-dev
   libcurl4-openssl-dev libssl-dev rapidjson-dev libzip-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
