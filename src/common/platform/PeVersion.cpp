@@ -1,5 +1,7 @@
 #include "common/platform/PeVersion.h"
 
+#include "common/platform/ElfSection.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -230,9 +232,11 @@ private:
     std::uint32_t FResourceRva = 0;
 };
 
+// A PE file's version resource, or the version section of the program's own ELF build.
 std::optional<PeVersionInfo> ParseImage(ReadAt read) {
-    PeImage image(std::move(read));
-    const auto block = image.VersionResource();
+    PeImage image(read);
+    auto block = image.VersionResource();
+    if (!block) block = ReadElfSection(read, ".qvversion", kMaxVersionBlock);
     if (!block) return std::nullopt;
     return ParseVersionBlock(block->data(), block->size());
 }
