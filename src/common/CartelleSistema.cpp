@@ -10,10 +10,7 @@ QString CartellaDesktop() { return QString::fromStdString(platform::DesktopFolde
 
 QString CartellaFont() { return QString::fromStdString(platform::FontsFolder()); }
 
-QString CartellaProgrammi() {
-    const auto v = platform::MachineRegistryString("SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir");
-    return v ? QString::fromStdString(*v) : QString::fromStdString(platform::ProgramsFolder());
-}
+QString CartellaProgrammi() { return QString::fromStdString(platform::ProgramsFolder()); }
 
 namespace {
 

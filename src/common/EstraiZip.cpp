@@ -105,7 +105,7 @@ void EstraiVoce(zip_t* za, zip_uint64_t i, const QString& destinazione) {
     if (st.valid & ZIP_STAT_MTIME) tmp.setFileTime(QDateTime::fromSecsSinceEpoch(st.mtime), QFileDevice::FileModificationTime);
     if (!tmp.flush()) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
     tmp.close();
-    if (!platform::ReplaceFile(tmp.fileName().toStdString(), destinazione.toStdString()))
+    if (!platform::MoveReplacing(tmp.fileName().toStdString(), destinazione.toStdString()))
         throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione + QStringLiteral(": ") +
                                TestoErroreSistema()};
     tmp.setAutoRemove(false);

@@ -3,6 +3,8 @@
 // backend. No Qt here: the Win32 backend must build with mingw-w64 alone.
 // Paths and texts are UTF-8. Functions that fail leave the reason in the
 // system's last error (LastErrorCode / LastErrorMessage).
+// Names stay clear of the Win32 API's macros (CopyFile, DeleteFile, ReplaceFile...),
+// which would silently rename them in the Win32 backend.
 #include "common/platform/PeVersion.h"
 
 #include <cstdint>
@@ -58,6 +60,7 @@ bool OpenFolder(const std::string& folder);
 // No trailing separator; empty when the system has none.
 std::string DesktopFolder();
 std::string FontsFolder();
+// Windows: ProgramFilesDir of the registry's 32-bit view ("... (x86)" on 64-bit Windows).
 std::string ProgramsFolder();
 // A text value of a key under the machine's registry root (32-bit view),
 // read-only; nullopt when missing or where there is no registry.
@@ -79,7 +82,7 @@ bool IsFileInUse(const std::string& path);
 // Renames; fails (and replaces nothing) when `to` exists.
 bool RenameFile(const std::string& from, const std::string& to);
 // Renames, replacing an existing `to` in one step.
-bool ReplaceFile(const std::string& from, const std::string& to);
+bool MoveReplacing(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 
 // The extension of a shortcut file: ".lnk" on Windows, ".desktop" elsewhere.

@@ -328,7 +328,7 @@ int OpenSibling(const std::string& path, std::string& tmpPath) {
 
 // Moves the finished `tmpPath` onto `path`; with `noReplace` an existing `path` stays and this fails.
 bool Publish(const std::string& tmpPath, const std::string& path, bool noReplace) {
-    const bool ok = noReplace ? RenameFile(tmpPath, path) : ReplaceFile(tmpPath, path);
+    const bool ok = noReplace ? RenameFile(tmpPath, path) : MoveReplacing(tmpPath, path);
     if (!ok) {
         const int saved = errno;
         unlink(tmpPath.c_str());
@@ -417,7 +417,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
     return rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool ReplaceFile(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
+bool MoveReplacing(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
