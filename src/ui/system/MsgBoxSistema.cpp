@@ -1,0 +1,61 @@
+#include "ui/system/MsgBoxSistema.h"
+
+#include "common/Log.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+
+int Mostra(const QString& caption, const QString& testo, int kind) {
+    QMessageBox box;
+    box.setWindowTitle(caption);
+    box.setText(testo);
+    switch (kind) {
+        case 0:
+            box.setIcon(QMessageBox::Question);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case 2: box.setIcon(QMessageBox::Information); break;
+        case 3: box.setIcon(QMessageBox::Critical); break;
+        case 4:
+            box.setIcon(QMessageBox::Question);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        default: box.setIcon(QMessageBox::Warning); break;
+    }
+    // The user's language, whatever translations Qt has loaded.
+    const std::pair<QMessageBox::StandardButton, const char*> testi[] = {
+        {QMessageBox::Yes, "Sì"}, {QMessageBox::No, "No"}, {QMessageBox::Cancel, "Annulla"}, {QMessageBox::Ok, "OK"}};
+    for (const auto& [tasto, nome] : testi)
+        if (QAbstractButton* b = box.button(tasto)) b->setText(QString::fromUtf8(nome));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Yes: return mrYes;
+        case QMessageBox::No: return mrNo;
+        case QMessageBox::Cancel: return mrCancel;
+        case QMessageBox::Ok: return mrOk;
+        default:
+            // Closed without a button: what Escape means for the box.
+            return kind == 0 ? mrNo : kind == 4 ? mrCancel : mrOk;
+    }
+}
+
+}  // namespace
+
+int MostraMsgBoxSistema(const QString& caption, const QString& testo, int kind) {
+    if (!qApp || QThread::currentThread() == qApp->thread()) return Mostra(caption, testo, kind);
+    int risposta = mrOk;
+    QMetaObject::invokeMethod(
+        qApp, [&] { risposta = Mostra(caption, testo, kind); }, Qt::BlockingQueuedConnection);
+    return risposta;
+}
+
+void InstallaMsgBoxSistema() { ImpostaMsgBoxHook(MostraMsgBoxSistema); }
