@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Builds a tiny Windows console program (a real PE file) whose version
 # resource carries the given version and description:
-#   scripts/make-pe.sh NAME MAJOR.MINOR.RELEASE.BUILD "Description" OUT.exe [--no-translation | --no-version]
+#   scripts/make-pe.sh NAME MAJOR.MINOR.RELEASE.BUILD "Description" OUT.exe [--32] [--no-translation | --no-version]
 # The string table is Italian / windows-1252 ("041004E4"), as the maker's
-# programs have it. --no-translation leaves out \VarFileInfo\Translation,
+# programs have it. --32 makes a 32-bit (PE32) program, as the maker's are,
+# instead of a 64-bit one; --no-translation leaves out \VarFileInfo\Translation,
 # --no-version leaves out the version resource altogether.
-# Needs mingw-w64 (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64).
+# Needs mingw-w64 (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64, and
+# binutils-mingw-w64-i686 for --32).
 set -euo pipefail
 
 if [ $# -lt 4 ]; then
-  echo "usage: $0 NAME MAJOR.MINOR.RELEASE.BUILD \"Description\" OUT.exe [--no-translation|--no-version]" >&2
+  echo "usage: $0 NAME MAJOR.MINOR.RELEASE.BUILD \"Description\" OUT.exe [--32] [--no-translation|--no-version]" >&2
   exit 2
 fi
-name=$1 version=$2 description=$3 out=$4 option=${5:-}
-PREFIX=${MINGW_PREFIX:-x86_64-w64-mingw32}
+name=$1 version=$2 description=$3 out=$4
+shift 4
+option="" bits=64
+for a in "$@"; do
+  case $a in
+    --32) bits=32 ;;
+    --no-translation|--no-version) option=$a ;;
+    "") ;;
+    *) echo "unknown option $a" >&2; exit 2 ;;
+  esac
+done
 
 if ! [[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]]; then
   echo "version must be MAJOR.MINOR.RELEASE.BUILD" >&2
@@ -60,11 +71,21 @@ printf 'int main() { return 0; }\n' > "$work/main.cpp"
   fi
 } > "$work/version.rc"
 
-objects=("$work/main.cpp")
+# windres needs the 64-bit toolchain's preprocessor in both cases.
+resources=()
 if [ -s "$work/version.rc" ]; then
-  "$PREFIX-windres" --codepage=65001 -O coff -i "$work/version.rc" -o "$work/version.o"
-  objects+=("$work/version.o")
+  target=pe-x86-64
+  [ $bits = 32 ] && target=pe-i386
+  x86_64-w64-mingw32-windres -F $target --codepage=65001 -O coff -i "$work/version.rc" -o "$work/version.o"
+  resources+=("$work/version.o")
 fi
 mkdir -p "$(dirname "$out")"
-"$PREFIX-g++" -O1 -s -o "$work/out.exe" "${objects[@]}"
+if [ $bits = 32 ]; then
+  # No C runtime for i686 here: an entry point that returns 0 is the whole program.
+  printf '.text\n.globl _start\n_start:\n  xorl %%eax, %%eax\n  ret\n' > "$work/main.s"
+  i686-w64-mingw32-as -o "$work/main.o" "$work/main.s"
+  i686-w64-mingw32-ld -e _start --subsystem console -s -o "$work/out.exe" "$work/main.o" "${resources[@]}"
+else
+  x86_64-w64-mingw32-g++ -O1 -s -o "$work/out.exe" "$work/main.cpp" "${resources[@]}"
+fi
 mv -f "$work/out.exe" "$out"

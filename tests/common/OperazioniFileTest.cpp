@@ -54,6 +54,9 @@ TEST(isFileInUso, MissingLockedAndRunningFilesAreInUse) {
     EXPECT_FALSE(isFileInUso(home.File("libero.dat")));
     EXPECT_TRUE(isFileInUso(home.File("manca.dat")));
     EXPECT_TRUE(isFileInUso(home.Path()));
+    home.Write("sola-lettura.dat", "x");
+    QFile::setPermissions(home.File("sola-lettura.dat"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_TRUE(isFileInUso(home.File("sola-lettura.dat")));
     // Held exclusively through another open file.
     home.Write("bloccato.dat", "x");
     const int fd = open(home.File("bloccato.dat").toUtf8().constData(), O_RDWR);

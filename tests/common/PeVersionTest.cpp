@@ -47,6 +47,11 @@ void Put16(QByteArray& b, qsizetype at, quint16 v) {
 
 }  // namespace
 
+// Every reader test runs on a 64-bit (PE32+) and a 32-bit (PE32) program.
+class PeReader : public ::testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(Architetture, PeReader, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "PE32" : "PE32plus"; });
+
 TEST(VersioneFile, FormatsTheFirstParts) {
     const struct { const char* version; int parti; const char* expected; } cases[] = {
         {"21.10.3.7", 1, "21"},        {"21.10.3.7", 2, "21.10"},
@@ -56,10 +61,12 @@ TEST(VersioneFile, FormatsTheFirstParts) {
         {"21.10.3.7", 0, ""},          {"21.10.3.7", 5, ""},
     };
     TempHome home;
-    for (const auto& c : cases) {
-        const QString exe = home.File(QStringLiteral("App %1.exe").arg(c.version));
-        ASSERT_TRUE(ScriviPe(exe, c.version));
-        EXPECT_EQ(VersioneFile(exe, c.parti), c.expected) << c.version << " " << c.parti;
+    for (bool a32bit : {false, true}) {
+        for (const auto& c : cases) {
+            const QString exe = home.File(QStringLiteral("App %1.exe").arg(c.version));
+            ASSERT_TRUE(ScriviPe(exe, c.version, "Prova", a32bit));
+            EXPECT_EQ(VersioneFile(exe, c.parti), c.expected) << c.version << " " << c.parti << " " << a32bit;
+        }
     }
 }
 
@@ -88,8 +95,8 @@ TEST(DescrizioneFile, RaisesWithoutVersionResourceOrTranslation) {
         EXPECT_THROW(DescrizioneFile(f), EErroreSistema) << f.toStdString();
 }
 
-TEST(PeReader, ReadsEveryPartOfTheVersionBlock) {
-    const QByteArray exe = PeEseguibile("4.3.2.1", "Prova");
+TEST_P(PeReader, ReadsEveryPartOfTheVersionBlock) {
+    const QByteArray exe = PeEseguibile("4.3.2.1", "Prova", GetParam());
     const auto info = Parse(exe, exe.size());
     ASSERT_TRUE(info);
     EXPECT_EQ(info->fileVersion, (platform::PeFileVersion{4, 3, 2, 1}));
@@ -101,8 +108,8 @@ TEST(PeReader, ReadsEveryPartOfTheVersionBlock) {
     EXPECT_EQ(info->StringValue("040904b0", "FileDescription"), std::nullopt);
 }
 
-TEST(PeReader, TruncatedCopiesNeverGiveAWrongVersion) {
-    const QByteArray exe = PeEseguibile("7.8.9.10");
+TEST_P(PeReader, TruncatedCopiesNeverGiveAWrongVersion) {
+    const QByteArray exe = PeEseguibile("7.8.9.10", "Prova", GetParam());
     int read = 0;
     for (qsizetype size = 0; size < exe.size(); ++size) {
         const auto info = Parse(exe, size);
@@ -111,7 +118,7 @@ TEST(PeReader, TruncatedCopiesNeverGiveAWrongVersion) {
             ++read;
         }
     }
-    // The resource is not the last thing in the image: some tails can go.
+    // Only bytes after the version block can go.
     EXPECT_LT(read, exe.size());
     TempHome home;
     for (qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(64), qsizetype(300), exe.size() / 2, exe.size() - 1}) {
@@ -121,8 +128,8 @@ TEST(PeReader, TruncatedCopiesNeverGiveAWrongVersion) {
     }
 }
 
-TEST(PeReader, CorruptedBytesNeverCrash) {
-    const QByteArray exe = PeEseguibile("1.2.3.4");
+TEST_P(PeReader, CorruptedBytesNeverCrash) {
+    const QByteArray exe = PeEseguibile("1.2.3.4", "Prova", GetParam());
     const quint8 values[] = {0x00, 0xFF, 0x80, 0x7F, 0x01};
     // Every byte of the headers and of the resource section, and a sample of the rest.
     const qsizetype rsrc = ResourceSection(exe);
@@ -139,8 +146,8 @@ TEST(PeReader, CorruptedBytesNeverCrash) {
     }
 }
 
-TEST(PeReader, HostileLengthsAreBoundedByTheirParents) {
-    const QByteArray exe = PeEseguibile("1.2.3.4", "Prova");
+TEST_P(PeReader, HostileLengthsAreBoundedByTheirParents) {
+    const QByteArray exe = PeEseguibile("1.2.3.4", "Prova", GetParam());
     const qsizetype root = Find(exe, QStringLiteral("VS_VERSION_INFO")) - 6;
     const qsizetype description = Find(exe, QStringLiteral("FileDescription")) - 6;
     const qsizetype translation = Find(exe, QStringLiteral("Translation")) - 6;
@@ -167,8 +174,8 @@ TEST(PeReader, HostileLengthsAreBoundedByTheirParents) {
     EXPECT_FALSE(platform::ParsePeVersionInfo(nullptr, 0));
 }
 
-TEST(PeReader, ResourceDirectoryWithHugeEntryCounts) {
-    const QByteArray exe = PeEseguibile("1.2.3.4");
+TEST_P(PeReader, ResourceDirectoryWithHugeEntryCounts) {
+    const QByteArray exe = PeEseguibile("1.2.3.4", "Prova", GetParam());
     // Every resource directory header has 16 bytes; its two counts are its last four.
     // Setting every 16-bit word of the section's first 64 bytes to 0xFFFF in turn
     // hits the counts of the root and of the type directory.

@@ -33,7 +33,7 @@ bool SostituisciTesto(QByteArray& b, const QString& segnaposto, const QString& t
 
 }  // namespace
 
-QByteArray PeEseguibile(const QString& versione, const QString& descrizione) {
+QByteArray PeEseguibile(const QString& versione, const QString& descrizione, bool a32bit) {
     const QStringList parti = versione.split(u'.');
     if (parti.size() != 4) return {};
     quint32 n[4];
@@ -42,7 +42,7 @@ QByteArray PeEseguibile(const QString& versione, const QString& descrizione) {
         n[i] = parti[i].toUInt(&ok);
         if (!ok || n[i] > 0xFFFF) return {};
     }
-    QByteArray b = LeggiModello(QStringLiteral("modello.exe"));
+    QByteArray b = LeggiModello(a32bit ? QStringLiteral("modello32.exe") : QStringLiteral("modello.exe"));
     const qsizetype fisso = b.indexOf(QByteArray::fromHex("bd04effe"));
     if (fisso < 0 || fisso + 24 > b.size()) return {};
     for (qsizetype at : {fisso + 8, fisso + 16}) {  // file version, product version
@@ -55,8 +55,8 @@ QByteArray PeEseguibile(const QString& versione, const QString& descrizione) {
     return b;
 }
 
-bool ScriviPe(const QString& percorso, const QString& versione, const QString& descrizione) {
-    const QByteArray b = PeEseguibile(versione, descrizione);
+bool ScriviPe(const QString& percorso, const QString& versione, const QString& descrizione, bool a32bit) {
+    const QByteArray b = PeEseguibile(versione, descrizione, a32bit);
     if (b.isEmpty()) return false;
     QDir().mkpath(QFileInfo(percorso).absolutePath());
     QFile f(percorso);

@@ -393,7 +393,11 @@ bool IsFileInUse(const std::string& path) {
     const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return true;
     bool inUse = false;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    struct stat st{};
+    // Opening succeeds for root whatever the mode: a file that nobody may write is read-only all the same.
+    if (fstat(fd, &st) != 0 || (st.st_mode & 0222) == 0) {
+        inUse = true;
+    } else if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         inUse = true;
     } else {
         flock(fd, LOCK_UN);
