@@ -88,7 +88,10 @@ std::optional<std::vector<unsigned char>> VersionBlock(const std::string& path) 
 
 std::string FolderOfPath(const std::string& path) {
     const auto slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    if (slash == std::string::npos) return ".";
+    // "C:\" and "\" keep their separator: without it they name something else.
+    const bool root = slash == 0 || (slash == 2 && path[1] == ':');
+    return path.substr(0, root ? slash + 1 : slash);
 }
 
 std::string ShellFolder(int csidl) {
