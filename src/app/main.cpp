@@ -7,7 +7,11 @@
 #include "common/Log.h"
 #include "common/platform/Platform.h"
 
+#include "ui/system/MsgBoxSistema.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -51,6 +55,12 @@ int main(int argc, char** argv) {
     Log(QStringLiteral("Avvio ") + Contesto().NomeEseguibile + QStringLiteral(" versione ") + Contesto().VersioneEseguibile);
 
     QApplication app(argc, argv);
+    // The program speaks Italian: so do the toolkit's own dialogs and buttons.
+    QTranslator traduzioni;
+    if (traduzioni.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&traduzioni);
+    InstallaMsgBoxSistema();
     int result = 0;
     {
         TDBs dataModule;

@@ -1,0 +1,136 @@
+#include "app/AutoAggiornamento.h"
+
+#include "common/Contesto.h"
+#include "common/Esecuzione.h"
+#include "common/EstraiZip.h"
+#include "common/Log.h"
+#include "common/OperazioniFile.h"
+#include "common/VersioneFile.h"
+#include "net/EventiDownload.h"
+#include "net/HttpClient.h"
+#include "net/ThreadRete.h"
+#include "net/VersioneApp.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace {
+
+const QString kNoIstanza = QStringLiteral("NOISTANZACONTROL");
+
+QString ConEstensione(const QString& nome, const QString& estensione) {
+    const QFileInfo info(nome);
+    const QString base = info.suffix().isEmpty() ? nome : nome.chopped(info.suffix().size() + 1);
+    return base + estensione;
+}
+
+// Waits with window messages still handled.
+void Attendi(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int VersioneIntera(const QString& testo) { return InteroVersione(QString(testo).remove(u'.')); }
+
+}  // namespace
+
+TFileAutoAggiornamento FileAutoAggiornamento(const QString& nomeFileEseguibile) {
+    return {nomeFileEseguibile, ConEstensione(nomeFileEseguibile, QStringLiteral(".old")),
+            ConEstensione(nomeFileEseguibile, QStringLiteral(".zip"))};
+}
+
+TAutoAggiornamento::TAutoAggiornamento(IVistaAutoAggiornamento& vista, QObject* parent)
+    : QObject(parent), FVista(vista) {}
+
+void TAutoAggiornamento::AggiornaQuorvane(const QStringList& parametri) {
+    const TContesto& c = Contesto();
+    const TFileAutoAggiornamento file = FileAutoAggiornamento(QFileInfo(c.PercorsoEseguibile).fileName());
+    const QString vecchio = c.DirectoryHome + file.ExeOld;
+    if (QFileInfo::exists(vecchio)) {
+        // The previous instance may still be ending.
+        for (int i = 0; i < 10 && isFileInUso(vecchio); ++i) Attendi(50);
+        QFile::remove(vecchio);
+    }
+    if (!parametri.isEmpty()) return;
+    QTimer::singleShot(AttesaControllo, this, [this] { PoolRete().start([this] { Controlla(); }); });
+}
+
+void TAutoAggiornamento::Controlla() {
+    const TContesto& c = Contesto();
+    const int attuale = VersioneIntera(c.VersioneEseguibile);
+    QString nomeFile, versione;
+    int intVersione = 0;
+    QDate data;
+    LeggiVersioneApp(c.NomeEseguibile, nomeFile, versione, intVersione, data);
+    if (intVersione <= 0 || attuale >= intVersione) {
+        EseguiInGui([this] { emit ControlloTerminato(false); });
+        return;
+    }
+
+    EseguiInGui([&] { FVista.MostraAutoAggiornamento(c.VersioneEseguibile, versione); });
+    const TFileAutoAggiornamento file = FileAutoAggiornamento(QFileInfo(c.PercorsoEseguibile).fileName());
+    const QString staging = c.DirectoryHome + file.Zip + u'~';
+    const QString url = IndirizzoUpdateServer() + QStringLiteral("/quorvane/") + nomeFile + QString::number(intVersione) +
+                        QStringLiteral(".zip");
+    bool aggiornato = false;
+    if (Scarica(url, staging)) {
+        aggiornato = Posa(file, staging, intVersione);
+        EseguiProgramma(c.DirectoryHome, file.ExeNew, {kNoIstanza});
+    }
+    QFile::remove(staging);
+    EseguiInGui([&] {
+        FVista.FineAutoAggiornamento();
+        emit ControlloTerminato(aggiornato);
+    });
+}
+
+bool TAutoAggiornamento::Scarica(const QString& url, const QString& staging) {
+    THttpClient client;
+    client.OnReceiveData = [this](QObject*, qint64 length, qint64 read, bool&) {
+        const int p = PercentualeDownload(length, read);
+        EseguiInGui([&] { FVista.ProgressoAutoAggiornamento(p); });
+    };
+    QFile out(staging);
+    const bool ok = client.Get(url, out) && client.StatusCode() == 200;
+    out.close();
+    if (!ok) Log(QStringLiteral("Aggiornamento di ") + Contesto().NomeEseguibile + QStringLiteral(" non riuscito: ") + url +
+                 u' ' + QString::number(client.StatusCode()) + u' ' + client.ErrorText());
+    return ok;
+}
+
+// Moves the running executable aside and unpacks the archive in its place.
+// When the archive does not yield the offered version, the previous
+// executable is put back, so that the program is never left without one.
+bool TAutoAggiornamento::Posa(const TFileAutoAggiornamento& file, const QString& staging, int intVersione) {
+    const QString home = Contesto().DirectoryHome;
+    const QString nuovo = home + file.ExeNew;
+    const QString vecchio = home + file.ExeOld;
+    const QString zip = home + file.Zip;
+    QFile::remove(vecchio);
+    QFile::rename(nuovo, vecchio);
+    bool posato = false;
+    EseguiInGui([&] {
+        QFile::remove(zip);
+        if (!QFile::rename(staging, zip)) return;
+        try {
+            EstraiZip(zip, true);
+        } catch (const std::exception& e) {
+            Log(QStringLiteral("Estrazione di ") + zip + QStringLiteral(" non riuscita: ") + QString::fromUtf8(e.what()));
+        }
+        posato = QFileInfo::exists(nuovo) && VersioneIntera(VersioneFile(nuovo, 2)) == intVersione;
+    });
+    if (posato) {
+        // Unpacked files carry no execute rights of their own: the new one takes the old one's.
+        QFile::setPermissions(nuovo, QFile::permissions(vecchio));
+        return true;
+    }
+    Log(QStringLiteral("Aggiornamento di ") + file.ExeNew + QStringLiteral(": l'archivio non contiene la versione ") +
+        QString::number(intVersione) + QStringLiteral(", ripristinato l'eseguibile precedente"));
+    QFile::remove(nuovo);
+    QFile::rename(vecchio, nuovo);
+    return false;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The program's own update: at a plain start the update server is asked for
+// a newer version of this executable; when there is one it is downloaded,
+// the running executable is moved aside as ".old", the archive is unpacked
+// into the home folder and the new executable is started.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// File names of one run, all in the home folder.
+struct TFileAutoAggiornamento {
+    QString ExeNew;  // the executable's own file name
+    QString ExeOld;  // the same with ".old" as extension
+    QString Zip;     // the same with ".zip" as extension
+};
+TFileAutoAggiornamento FileAutoAggiornamento(const QString& nomeFileEseguibile);
+
+// What the main window shows of a run; every call comes on the GUI thread.
+class IVistaAutoAggiornamento {
+public:
+    virtual ~IVistaAutoAggiornamento() = default;
+    // A newer version is being fetched: the page gives way to the panel.
+    virtual void MostraAutoAggiornamento(const QString& versioneAttuale, const QString& versioneNuova) = 0;
+    virtual void ProgressoAutoAggiornamento(int percentuale) = 0;
+    // The run is over (whatever its outcome): the panel goes and the window closes.
+    virtual void FineAutoAggiornamento() = 0;
+};
+
+class TAutoAggiornamento : public QObject {
+    Q_OBJECT
+public:
+    explicit TAutoAggiornamento(IVistaAutoAggiornamento& vista, QObject* parent = nullptr);
+
+    // Removes the ".old" left by the previous update and, on a start without
+    // parameters only, starts the check after `AttesaControllo` ms.
+    void AggiornaQuorvane(const QStringList& parametri);
+
+    int AttesaControllo = 1000;
+
+signals:
+    // The check ended; `aggiornato` when a new executable was put in place.
+    void ControlloTerminato(bool aggiornato);
+
+private:
+    void Controlla();
+    bool Scarica(const QString& url, const QString& staging);
+    bool Posa(const TFileAutoAggiornamento& file, const QString& staging, int intVersione);
+
+    IVistaAutoAggiornamento& FVista;
+};
