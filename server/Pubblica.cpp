@@ -1,0 +1,96 @@
+#include "Pubblica.h"
+
+#include "ScriviZip.h"
+#include "common/platform/PeVersion.h"
+
+#include <QCommandLineParser>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+int Errore(const char* text) {
+    std::fprintf(stderr, "quorvane-server publish: %s\n", text);
+    return 1;
+}
+
+// "21.05" -> "2105": the digits the clients compare.
+QString CifreDaTesto(const QString& versione) {
+    static const QRegularExpression kVersione(QStringLiteral("^(\\d+)\\.(\\d{1,2})$"));
+    const auto m = kVersione.match(versione.trimmed());
+    if (!m.hasMatch()) return {};
+    return m.captured(1) + m.captured(2).rightJustified(2, u'0');
+}
+
+// Major and minor of the file version, as the clients read it.
+QString CifreDaEseguibile(const QString& path) {
+    const auto v = platform::ReadPeFileVersion(QFile::encodeName(path).toStdString());
+    if (!v) return {};
+    return QString::number((*v)[0]) + QString::number((*v)[1]).rightJustified(2, u'0');
+}
+
+// The executable's name less ".exe".
+QString NomeBase(const QString& fileName) {
+    return fileName.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ? fileName.chopped(4) : fileName;
+}
+
+QString Minuscolo(QString text) {
+    for (QChar& c : text)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+    return text;
+}
+
+bool ScriviVer(const QString& path, const QByteArray& line) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit();
+}
+
+}  // namespace
+
+int Pubblica(const QStringList& arguments) {
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Publishes an application executable: writes quorvane/<name>.ver and the archive "
+        "quorvane/<Name><digits>.zip (with --beta, quorvane/<Name>BETA.zip, and the .ver only "
+        "when there is none yet)."));
+    p.addHelpOption();
+    p.addOptions({
+        {QStringLiteral("root"), QStringLiteral("Publishing folder."), QStringLiteral("dir")},
+        {QStringLiteral("beta"), QStringLiteral("Publish as the beta archive.")},
+        {QStringLiteral("version"), QStringLiteral("Version X.YY instead of the executable's version resource."), QStringLiteral("x.yy")},
+        {QStringLiteral("date"), QStringLiteral("Release date ddmmyyyy (default today)."), QStringLiteral("ddmmyyyy")},
+    });
+    p.addPositionalArgument(QStringLiteral("path"), QStringLiteral("The executable to publish."));
+    p.process(arguments);
+
+    const QString root = p.value(QStringLiteral("root"));
+    if (root.isEmpty() || p.positionalArguments().size() != 1) return Errore("usage: publish --root DIR [--beta] PATH");
+    const QFileInfo exe(p.positionalArguments().first());
+    if (!exe.isFile()) return Errore("the executable does not exist");
+
+    const QString cifre = p.isSet(QStringLiteral("version")) ? CifreDaTesto(p.value(QStringLiteral("version")))
+                                                              : CifreDaEseguibile(exe.filePath());
+    if (cifre.isEmpty()) return Errore("no version: the file has no readable version resource (use --version X.YY)");
+    const QString data = p.isSet(QStringLiteral("date")) ? p.value(QStringLiteral("date"))
+                                                          : QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+    if (!QDate::fromString(data, QStringLiteral("ddMMyyyy")).isValid()) return Errore("the date must be ddmmyyyy");
+
+    const QString folder = QDir(root).filePath(QStringLiteral("quorvane"));
+    if (!QDir().mkpath(folder)) return Errore("cannot create the publishing folder");
+    const bool beta = p.isSet(QStringLiteral("beta"));
+    const QString nome = NomeBase(exe.fileName());
+    const QString zip = QDir(folder).filePath(nome + (beta ? QStringLiteral("BETA") : cifre) + QStringLiteral(".zip"));
+    if (!ScriviZip(zip, exe.filePath(), exe.fileName())) return Errore("cannot write the archive");
+
+    const QString ver = QDir(folder).filePath(Minuscolo(nome) + QStringLiteral(".ver"));
+    if (!beta || !QFileInfo::exists(ver)) {
+        const QByteArray line = (nome + u'|' + cifre + u'|' + data).toUtf8() + "\r\n";
+        if (!ScriviVer(ver, line)) return Errore("cannot write the version file");
+    }
+    std::printf("%s\n", qPrintable(zip));
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include "Servi.h"
+
+#include "Guasti.h"
+#include "ServizioEco.h"
+#include "ServizioFile.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+#include <httplib.h>
+
+namespace {
+
+// Writes the port so that a reader never sees a half-written file.
+bool ScriviPorta(const QString& fileName, int port) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(QByteArray::number(port) + '\n');
+    return file.commit();
+}
+
+}  // namespace
+
+int Servi(const QStringList& arguments) {
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Serves a publishing folder over HTTP."));
+    p.addHelpOption();
+    p.addOptions({
+        {QStringLiteral("root"), QStringLiteral("Publishing folder."), QStringLiteral("dir")},
+        {QStringLiteral("host"), QStringLiteral("Address to listen on (default 127.0.0.1)."), QStringLiteral("host"), QStringLiteral("127.0.0.1")},
+        {QStringLiteral("port"), QStringLiteral("Port; 0 picks a free one (default 8080)."), QStringLiteral("n"), QStringLiteral("8080")},
+        {QStringLiteral("port-file"), QStringLiteral("Write the port in use to this file."), QStringLiteral("file")},
+        {QStringLiteral("throttle"), QStringLiteral("Test fault: send bodies at this many bytes a second."), QStringLiteral("bytes")},
+        {QStringLiteral("cut-after"), QStringLiteral("Test fault: close the connection after this many body bytes."), QStringLiteral("bytes")},
+        {QStringLiteral("delay"), QStringLiteral("Test fault: wait this long before each answer."), QStringLiteral("ms")},
+        {QStringLiteral("status"), QStringLiteral("Test fault: answer every request with this status."), QStringLiteral("code")},
+        {QStringLiteral("echo"), QStringLiteral("Test aid: answer every POST with its Content-Type and body.")},
+        {QStringLiteral("fault-only"), QStringLiteral("Apply the faults only to paths ending so (e.g. .zip)."), QStringLiteral("suffix")},
+    });
+    p.process(arguments);
+
+    const QString root = p.value(QStringLiteral("root"));
+    if (root.isEmpty() || !QFileInfo(root).isDir()) {
+        std::fprintf(stderr, "quorvane-server: --root must name a folder\n");
+        return 2;
+    }
+    TGuasti guasti;
+    guasti.ByteAlSecondo = p.value(QStringLiteral("throttle")).toULongLong();
+    if (p.isSet(QStringLiteral("cut-after"))) guasti.TagliaDopo = p.value(QStringLiteral("cut-after")).toLongLong();
+    guasti.RitardoMs = p.value(QStringLiteral("delay")).toInt();
+    guasti.StatusForzato = p.value(QStringLiteral("status")).toInt();
+    guasti.SoloSuffisso = p.value(QStringLiteral("fault-only"));
+
+    httplib::Server server;
+    // Many clients wait on slow answers at once (the tests delay and throttle them).
+    server.new_task_queue = [] { return new httplib::ThreadPool(128); };
+    RegistraServizioFile(server, QDir(root).absolutePath(), guasti);
+    if (p.isSet(QStringLiteral("echo"))) RegistraServizioEco(server);
+
+    const std::string host = p.value(QStringLiteral("host")).toStdString();
+    const int wanted = p.value(QStringLiteral("port")).toInt();
+    const int port = wanted == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, wanted) ? wanted : -1);
+    if (port <= 0) {
+        std::fprintf(stderr, "quorvane-server: cannot listen on %s:%d\n", host.c_str(), wanted);
+        return 1;
+    }
+    if (p.isSet(QStringLiteral("port-file")) && !ScriviPorta(p.value(QStringLiteral("port-file")), port)) {
+        std::fprintf(stderr, "quorvane-server: cannot write the port file\n");
+        return 1;
+    }
+    std::printf("quorvane-server: serving %s on http://%s:%d\n", qPrintable(root), host.c_str(), port);
+    std::fflush(stdout);
+    return server.listen_after_bind() ? 0 : 1;
+}

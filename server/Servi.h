@@ -1,0 +1,6 @@
+#pragma once
+#include <QStringList>
+
+// "quorvane-server --root DIR [--host H] [--port N] [--port-file F] [faults]":
+// serves DIR until killed. Returns the process exit code.
+int Servi(const QStringList& arguments);

@@ -1,0 +1,79 @@
+#include "ServizioFile.h"
+
+#include "PercorsoSicuro.h"
+
+#include <QFile>
+#include <QThread>
+#include <httplib.h>
+#include <memory>
+
+namespace {
+
+constexpr size_t kBlocco = 64 * 1024;
+
+std::string TipoContenuto(const QString& path) {
+    if (path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) return "application/zip";
+    if (path.endsWith(QLatin1String(".ver"), Qt::CaseInsensitive) ||
+        path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        return "text/plain";
+    if (path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) return "application/json";
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return "image/png";
+    if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) return "image/jpeg";
+    return "application/octet-stream";
+}
+
+std::string TestoStatus(int status) {
+    switch (status) {
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Error";
+    }
+}
+
+void PaginaErrore(httplib::Response& res, int status) {
+    res.status = status;
+    const std::string text = std::to_string(status) + " " + TestoStatus(status);
+    res.set_content("<html><head><title>" + text + "</title></head><body><h1>" + text + "</h1></body></html>",
+                    "text/html");
+}
+
+// Sends the file in blocks; a throttle sleeps between them, a cut stops short.
+void InviaFile(httplib::Response& res, const QString& fileName, const TGuasti& guasti) {
+    auto file = std::make_shared<QFile>(fileName);
+    if (!file->open(QIODevice::ReadOnly)) return PaginaErrore(res, 403);
+    const size_t size = static_cast<size_t>(file->size());
+    const size_t blocco = guasti.ByteAlSecondo > 0 ? std::clamp<size_t>(guasti.ByteAlSecondo / 20, 1, kBlocco) : kBlocco;
+    res.set_content_provider(size, TipoContenuto(fileName),
+        [file, guasti, blocco](size_t offset, size_t length, httplib::DataSink& sink) {
+            size_t n = std::min(length, blocco);
+            if (guasti.TagliaDopo >= 0) {
+                const size_t limite = static_cast<size_t>(guasti.TagliaDopo);
+                if (offset >= limite) return false;
+                n = std::min(n, limite - offset);
+            }
+            std::string buffer(n, '\0');
+            if (!file->seek(static_cast<qint64>(offset))) return false;
+            const qint64 read = file->read(buffer.data(), static_cast<qint64>(n));
+            if (read <= 0) return false;
+            if (guasti.ByteAlSecondo > 0)
+                QThread::usleep(static_cast<unsigned long>(read * 1000000 / static_cast<qint64>(guasti.ByteAlSecondo)));
+            return sink.write(buffer.data(), static_cast<size_t>(read));
+        });
+}
+
+}  // namespace
+
+void RegistraServizioFile(httplib::Server& server, const QString& root, const TGuasti& guasti) {
+    server.Get(".*", [root, guasti](const httplib::Request& req, httplib::Response& res) {
+        const QString path = QString::fromStdString(req.path);
+        const TGuasti nessuno;
+        const TGuasti& g = guasti.Applica(path) ? guasti : nessuno;
+        if (g.RitardoMs > 0) QThread::msleep(static_cast<unsigned long>(g.RitardoMs));
+        if (g.StatusForzato > 0) return PaginaErrore(res, g.StatusForzato);
+        const QString file = FileRichiesto(root, path);
+        if (file.isEmpty()) return PaginaErrore(res, 404);
+        InviaFile(res, file, g);
+    });
+}

@@ -1,0 +1,19 @@
+// quorvane-server: the update and catalogue server of the clients, for
+// development, demos and tests.
+//   quorvane-server --root DIR [--host H] [--port N] [--port-file F] [faults]
+//   quorvane-server publish --root DIR [--beta] [--version X.YY] PATH
+#include "Pubblica.h"
+#include "Servi.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane-server"));
+    QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1 && args.at(1) == QLatin1String("publish")) {
+        args.removeAt(1);
+        return Pubblica(args);
+    }
+    return Servi(args);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The one place that drives libcurl. Every request of the program goes
+// through EseguiCurl: certificates verified, only http/https (also across
+// redirects), loopback never through a proxy, and a stall time-out that ends
+// a transfer when no byte moves for too long.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+struct TRichiestaCurl {
+    QByteArray Url;
+    QByteArray UserAgent;
+    int ConnectTimeoutMs = 0;   // 0: libcurl's default
+    int SendTimeoutMs = 0;      // longest wait while the request goes out; 0: none
+    int ResponseTimeoutMs = 0;  // longest wait for the next reply byte; 0: none
+    bool SeguiRedirect = true;
+    bool Http10 = false;
+    QList<QByteArray> Intestazioni;  // extra "Name: value" lines
+    std::optional<QByteArray> CorpoPost;
+    size_t BloccoRicezione = 0;      // receive buffer size; 0: libcurl's default
+};
+
+struct TRispostaCurl {
+    bool Completata = false;  // the transfer ran to its end (whatever the status)
+    bool Interrotta = false;  // the body sink asked to stop
+    int StatusCode = 0;       // 0: no reply
+    QString StatusText;
+    QString Errore;           // why the transfer did not complete
+    QByteArray ContentType;
+};
+
+// Receives each block of the final reply's body with the reply's status and
+// announced length (-1 when unknown); returns false to end the transfer.
+using TCorpoCurl = std::function<bool(const char* dati, size_t lunghezza, int status, qint64 contentLength)>;
+
+TRispostaCurl EseguiCurl(const TRichiestaCurl& richiesta, const TCorpoCurl& corpo);
+// The same, collecting the final reply's whole body into Corpo.
+TRispostaCurl EseguiCurl(const TRichiestaCurl& richiesta, QByteArray& corpo);
+
+// The user agent of the program's own requests: [SERVER] UserAgent, whose
+// default names the maker's web host when one is configured.
+QByteArray UserAgentPredefinito();

@@ -1,0 +1,38 @@
+#pragma once
+// A page's download manager: starts downloads, counts those in flight and
+// passes their events on to the page. Used on the GUI thread.
+#include "net/EventiDownload.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class TItemDownload;
+
+class TDownloadFile : public QObject {
+    Q_OBJECT
+public:
+    explicit TDownloadFile(QObject* AOwner = nullptr);
+    // Downloads still running are cancelled and raise no more events.
+    ~TDownloadFile() override;
+
+    QList<std::shared_ptr<TItemDownload>> ListDownload;  // started and not yet ended
+
+    TOnReceiveDownload OnReceiveFile;
+    TOnReceiveStart OnReceiveFileStart;
+    TOnReceiveEnd OnReceiveFileEnd;
+    TOnBeforeStartDownload OnBeforeStartDownload;
+
+    // Starts a download (see TItemDownload::StartDownload) and returns its identifier.
+    QString AddDownload(const QString& UrlFile, QObject* ItemObj, const QString& FileLocal, bool checkLastVersione,
+                        const QString& CustomCode);
+
+    int Count() const { return FContaDownload; }
+
+private:
+    void ItemEnd(QObject* Sender, qint64 AContentLength, bool& isAborted, QObject* aItemObj,
+                 TItemDownload* ItemDownload, QString& FileName, int& StatusCode);
+
+    int FContaDownload = 0;
+};

@@ -1,0 +1,17 @@
+#include "net/Estensione.h"
+
+namespace {
+
+qsizetype InizioEstensione(const QString& nome) {
+    const qsizetype dot = nome.lastIndexOf(u'.');
+    const qsizetype sep = std::max(nome.lastIndexOf(u'/'), nome.lastIndexOf(u'\\'));
+    return dot > sep ? dot : nome.size();
+}
+
+}  // namespace
+
+QString EstensioneFile(const QString& nome) { return nome.mid(InizioEstensione(nome)); }
+
+QString CambiaEstensione(const QString& nome, const QString& estensione) {
+    return nome.left(InizioEstensione(nome)) + estensione;
+}

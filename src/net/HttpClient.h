@@ -1,0 +1,42 @@
+#pragma once
+// Streamed GET with progress: the body goes into the caller's device as it
+// arrives, one receive-data event per block on the requesting thread.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+class THttpClient : public QObject {
+    Q_OBJECT
+public:
+    // Raised for each block of a successful body; setting AAbort ends the transfer.
+    using TOnReceiveData = std::function<void(QObject* Sender, qint64 AContentLength, qint64 AReadCount, bool& AAbort)>;
+    using TOnRequestError = std::function<void(QObject* Sender, const QString& errore)>;
+
+    explicit THttpClient(QObject* parent = nullptr);
+
+    int ConnectTimeout = 0;   // milliseconds; 0: the system's default
+    int SendTimeout = 0;
+    int ResponseTimeout = 0;
+    QString UserAgent;        // empty: the program's own
+    TOnReceiveData OnReceiveData;
+    TOnRequestError OnRequestError;
+
+    // GETs Url into Out. Only a 2xx body is written, and Out is opened for
+    // writing at its first byte when it is not open yet, so a failed request
+    // creates nothing. True when the whole body of a 2xx reply arrived;
+    // otherwise OnRequestError has been raised with the reason.
+    bool Get(const QString& url, QIODevice& out);
+
+    int StatusCode() const { return FStatusCode; }   // 0: no reply
+    QString StatusText() const { return FStatusText; }
+    QString ErrorText() const { return FErrorText; }
+    bool isAborted() const { return FAborted; }       // the receive-data handler asked to stop
+
+private:
+    int FStatusCode = 0;
+    QString FStatusText;
+    QString FErrorText;
+    bool FAborted = false;
+};

@@ -1,0 +1,178 @@
+#include "net/ItemDownload.h"
+
+#include "common/Contesto.h"
+#include "common/Log.h"
+#include "net/Estensione.h"
+#include "net/HttpClient.h"
+#include "net/NomiProdotto.h"
+#include "net/PosaFile.h"
+#include "net/ThreadRete.h"
+#include "net/VersioneApp.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
+#include <QUuid>
+
+namespace {
+
+// Thirty minutes: a large archive on a slow line must not be cut short.
+constexpr int kTimeOutMs = 1800000;
+
+QString NuovoGuid() {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QUuid id = QUuid::createUuid();
+        if (!id.isNull()) return id.toString(QUuid::Id128).toUpper();
+    }
+    return {};
+}
+
+}  // namespace
+
+struct TItemDownload::TLavoro {
+    QString Url;
+    QString NomeFileLocale;
+    QString NomeFileLocaleTmp;
+    QString FileLocalOld;
+    QString FileOriginalUnzip;
+    bool isFileZip = false;
+    bool checkLastVersione = false;
+    QObject* ItemObj = nullptr;
+    int StatusCode = 0;
+};
+
+QString TItemDownload::StartDownload(const std::shared_ptr<TItemDownload>& item, const QString& Url, QObject* ItemObj,
+                                     const QString& NomeFileLocale, bool checkLastVersione,
+                                     const QString& InitCustomCode) {
+    item->GuidDownload = NuovoGuid();
+    if (ItemObj) item->aItemObj = ItemObj;
+    item->itemThread = nullptr;
+    item->CustomCode = InitCustomCode;
+    item->PathDownload = Contesto().DirectoryHome;
+    item->UrlFile = Url.trimmed();
+
+    TLavoro lavoro;
+    lavoro.NomeFileLocale = NormalizzaNomeProdotto(NomeFileLocale.trimmed());
+    lavoro.Url = Url.trimmed();
+    lavoro.checkLastVersione = checkLastVersione;
+    lavoro.ItemObj = ItemObj;
+    // The task holds the item until it ends: it is released there, once.
+    PoolRete().start([item, lavoro]() mutable { item->Esegui(lavoro); });
+    return item->GuidDownload;
+}
+
+void TItemDownload::Stacca() {
+    FStaccato = true;
+    isAnnullato = true;
+}
+
+// Steps 2 to 6: the address, the local names and the folder.
+void TItemDownload::PreparaNomi(TLavoro& l) {
+    if (l.checkLastVersione) {
+        static const QString kBeta = QStringLiteral(" BETA");
+        const bool beta = l.Url.endsWith(kBeta, Qt::CaseInsensitive);
+        if (beta) l.Url = l.Url.left(l.Url.indexOf(kBeta, 0, Qt::CaseInsensitive)).trimmed();
+        QString nomeFile, versione;
+        int intVersione = 0;
+        QDate data;
+        if (LeggiVersioneApp(l.Url, nomeFile, versione, intVersione, data)) {
+            const QString archivio = CambiaEstensione(
+                nomeFile, beta ? QStringLiteral("BETA.zip") : QString::number(intVersione) + QStringLiteral(".zip"));
+            l.Url = IndirizzoUpdateServer() + QStringLiteral("/quorvane/") + archivio;
+            l.FileOriginalUnzip = nomeFile + QStringLiteral(".exe");
+            if (l.NomeFileLocale.isEmpty() || l.NomeFileLocale.toUpper() == l.FileOriginalUnzip.toUpper())
+                l.NomeFileLocale = l.FileOriginalUnzip;
+        }
+    } else {
+        l.FileOriginalUnzip = NomeProdottoVer(l.NomeFileLocale);
+    }
+    if (!l.Url.isEmpty() && l.NomeFileLocale.isEmpty()) l.NomeFileLocale = l.Url.mid(l.Url.lastIndexOf(u'/') + 1);
+
+    const QFileInfo locale(l.NomeFileLocale);
+    const bool haCartella = l.NomeFileLocale.contains(u'/') || l.NomeFileLocale.contains(u'\\');
+    if (haCartella) {
+        PathDownload = locale.absolutePath();
+        if (!PathDownload.endsWith(u'/')) PathDownload += u'/';
+    } else {
+        PathDownload = Contesto().DirectoryHome;
+    }
+    l.NomeFileLocale = locale.fileName();
+
+    l.isFileZip = EstensioneFile(l.Url).toLower() == QLatin1String(".zip");
+    l.FileLocalOld = CambiaEstensione(l.NomeFileLocale, QStringLiteral(".old"));
+    l.NomeFileLocaleTmp = u'~' + l.NomeFileLocale;
+    if (l.isFileZip) l.NomeFileLocaleTmp = CambiaEstensione(l.NomeFileLocaleTmp, QStringLiteral(".zip"));
+    l.Url.replace(u' ', QStringLiteral("%20"));
+}
+
+void TItemDownload::RiceviDati(QObject* sender, qint64 contentLength, qint64 readCount, bool& abort) {
+    if (TotalData < 0 && OnReceiveItemStart && !FStaccato) OnReceiveItemStart(sender, contentLength, aItemObj, this);
+    TotalData = contentLength;
+    if (isAnnullato) abort = true;
+    if (OnReceiveItemDownload) {
+        EseguiInGui([&] {
+            if (!FStaccato) OnReceiveItemDownload(sender, contentLength, readCount, abort, aItemObj, this);
+        });
+        if (abort) isAnnullato = true;
+    }
+}
+
+void TItemDownload::Esegui(TLavoro& l) {
+    itemThread = QThread::currentThread();
+    l.StatusCode = 0;
+    PreparaNomi(l);
+
+    if (OnBeforeStart)
+        EseguiInGui([&] {
+            if (!FStaccato) OnBeforeStart(this, l.ItemObj);
+        });
+
+    // A cancellation made before the transfer starts is kept.
+    THttpClient client;
+    client.ConnectTimeout = kTimeOutMs;
+    client.SendTimeout = kTimeOutMs;
+    client.ResponseTimeout = kTimeOutMs;
+    client.OnReceiveData = [this](QObject* sender, qint64 length, qint64 read, bool& abort) {
+        RiceviDati(sender, length, read, abort);
+    };
+    // The body goes straight to the staging file; nothing is moved before it is whole.
+    QFile staging(PathDownload + l.NomeFileLocaleTmp);
+    if (!isAnnullato) {
+        const bool ok = client.Get(l.Url, staging);
+        l.StatusCode = client.StatusCode();
+        staging.close();
+        if (!ok || l.StatusCode != 200) {
+            isAnnullato = true;
+            Log(QStringLiteral("Download %1 non riuscito: %2").arg(l.Url, client.ErrorText()));
+        }
+    }
+    if (isAnnullato) {
+        staging.remove();
+    } else {
+        TPosaFile posa{PathDownload, l.NomeFileLocale, l.NomeFileLocaleTmp, l.FileLocalOld, l.FileOriginalUnzip, l.isFileZip};
+        Contesto().isDownloadInCorso = true;
+        QString errore;
+        if (!PosaFile(posa, &errore)) {
+            isAnnullato = true;
+            Contesto().isDownloadInCorso = false;
+            Log(QStringLiteral("Download %1: file non collocato (%2)").arg(l.Url, errore));
+        }
+    }
+    Termina(l);
+}
+
+// Steps 10 and 11: the end event on the GUI thread, then the flag.
+void TItemDownload::Termina(TLavoro& l) {
+    EseguiInGui([&] {
+        isTerminated = true;
+        if (OnReceiveItemEnd && !FStaccato) {
+            bool aborted = isAnnullato;
+            QString fileName;
+            int status = l.StatusCode;
+            OnReceiveItemEnd(this, TotalData, aborted, l.ItemObj, this, fileName, status);
+            isAnnullato = aborted;
+        }
+    });
+    Contesto().isDownloadInCorso = false;
+}

@@ -1,0 +1,83 @@
+#include "net/VersioneApp.h"
+
+#include "common/Impostazioni.h"
+#include "net/Estensione.h"
+#include "net/HttpGetText.h"
+#include "net/NomiProdotto.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString TestoFileVer(const QString& nomeFileVer) {
+    const QString server = IndirizzoUpdateServer();
+    if (server.isEmpty()) return {};
+    return HttpGetText(server + QStringLiteral("/quorvane/") + nomeFileVer);
+}
+
+// Name with its extension replaced by ".ver" (appended when it has none), ASCII letters lower-cased.
+QString NomeVer(const QString& nomeApp) {
+    QString nome = CambiaEstensione(nomeApp, QStringLiteral(".ver"));
+    // ASCII letters only, as the server's names are.
+    for (QChar& c : nome)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+    return nome;
+}
+
+}  // namespace
+
+QDate DataNulla() { return QDate(1899, 12, 31); }
+
+QString IndirizzoUpdateServer() {
+    QString url = IniStr(QStringLiteral("SERVER"), QStringLiteral("UpdateServer"), {}).trimmed();
+    while (url.endsWith(u'/')) url.chop(1);
+    return url;
+}
+
+QString NomeFileVer(const QString& nomeApp) { return NomeVer(NomeProdottoVer(nomeApp)); }
+
+QString CampoVersione(const QString& testo, int indice) { return testo.split(u'|').value(indice); }
+
+QString FormattaVersione(const QString& cifre) {
+    const qsizetype cut = std::max<qsizetype>(0, cifre.size() - 2);
+    return cifre.left(cut) + u'.' + cifre.mid(cut);
+}
+
+int InteroVersione(const QString& testo) {
+    static const QRegularExpression kIntero(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!kIntero.match(testo).hasMatch()) return 0;
+    bool ok = false;
+    const int n = testo.toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+QDate DataVersione(const QString& campo) {
+    const QDate d(InteroVersione(campo.mid(4, 4)), InteroVersione(campo.mid(2, 2)), InteroVersione(campo.mid(0, 2)));
+    return d.isValid() ? d : DataNulla();
+}
+
+TVersioneApp InterpretaVersione(const QString& testo) {
+    TVersioneApp v;
+    v.NomeFile = CampoVersione(testo, 0);
+    const QString cifre = CampoVersione(testo, 1);
+    v.intVersione = InteroVersione(cifre);
+    v.Versione = FormattaVersione(cifre);
+    v.Data = DataVersione(CampoVersione(testo, 2));
+    return v;
+}
+
+bool LeggiVersioneApp(const QString& nomeApp, QString& nomeFile, QString& versione, int& intVersione, QDate& data) {
+    const QString testo = TestoFileVer(NomeFileVer(nomeApp));
+    const TVersioneApp v = InterpretaVersione(testo);
+    nomeFile = v.NomeFile;
+    versione = v.Versione;
+    intVersione = v.intVersione;
+    data = v.Data;
+    return !testo.isEmpty();
+}
+
+QString LeggiVersioneTesto(const QString& nomeApp) {
+    // Unlike the full lookup, the name is not rewritten through NomeProdottoVer.
+    const QString cifre = CampoVersione(TestoFileVer(NomeVer(nomeApp)), 1);
+    return cifre.isEmpty() ? QString() : FormattaVersione(cifre);
+}

@@ -1,0 +1,268 @@
+// The download manager end to end: the real server, real archives made by
+// "quorvane-server publish", real PE files in a temporary home folder.
+#include "BytesCasuali.h"
+#include "common/Contesto.h"
+#include "net/DownloadFile.h"
+#include "net/ItemDownload.h"
+#include "support/PeFixture.h"
+#include "support/ServerProcess.h"
+#include "support/TempHome.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+bool SuThreadGui() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+
+struct Fine {
+    bool isAborted = false;
+    int StatusCode = -1;
+    qint64 ContentLength = 0;
+    QObject* ItemObj = nullptr;
+    bool Gui = false;
+};
+
+// A home folder, the server and one manager whose events are recorded.
+class Download : public ::testing::Test {
+protected:
+    void Avvia(const QStringList& guasti = {}) {
+        server = std::make_unique<ServerProcess>(guasti);
+        ASSERT_TRUE(server->isRunning());
+        server->UseAsUpdateServer();
+        manager.OnBeforeStartDownload = [this](TItemDownload*, QObject*) { eventi << (SuThreadGui() ? "before" : "before?"); };
+        manager.OnReceiveFileStart = [this](QObject*, qint64, QObject*, TItemDownload*) {
+            eventi << (SuThreadGui() ? "start?" : "start");
+        };
+        manager.OnReceiveFile = [this](QObject*, qint64 length, qint64 read, bool& abort, QObject*, TItemDownload* item) {
+            if (eventi.isEmpty() || eventi.last() != "data") eventi << (SuThreadGui() ? "data" : "data?");
+            if (onData) onData(length, read, abort, item);
+        };
+        manager.OnReceiveFileEnd = [this](QObject* sender, qint64 length, bool& aborted, QObject* obj, TItemDownload*,
+                                          QString&, int& status) {
+            EXPECT_EQ(sender, &manager);
+            eventi << "end";
+            fini << Fine{aborted, status, length, obj, SuThreadGui()};
+        };
+    }
+
+    // Publishes a PE of this version as the update of `nome` (e.g. "Mondrix.exe").
+    QByteArray Pubblica(const QString& nome, const QString& versione, bool beta = false) {
+        const QString path = server->Root() + QStringLiteral("exe/") + nome;
+        EXPECT_TRUE(ScriviPe(path, versione));
+        QStringList args;
+        if (beta) args << QStringLiteral("--beta");
+        EXPECT_TRUE(server->Publish(args << path));
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString Indirizzo(const QString& path) const { return server->BaseUrl() + u'/' + path; }
+
+    bool AttendiFini(int n) { return QTest::qWaitFor([&] { return fini.size() >= n; }, 30000); }
+
+    // Every file of the home folder but the settings file, with its bytes.
+    QMap<QString, QByteArray> Cartella() const {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(home.Path()).entryList(QDir::Files | QDir::Hidden))
+            if (!name.endsWith(QLatin1String(".ini"))) files.insert(name, home.Read(name));
+        return files;
+    }
+
+    TempHome home;
+    std::unique_ptr<ServerProcess> server;
+    TDownloadFile manager;
+    QStringList eventi;
+    QList<Fine> fini;
+    std::function<void(qint64, qint64, bool&, TItemDownload*)> onData;
+};
+
+}  // namespace
+
+TEST_F(Download, UpdateFromAnArchive) {
+    Avvia();
+    const QByteArray nuovo = Pubblica(QStringLiteral("Mondrix.exe"), QStringLiteral("21.5.0.0"));
+    const QByteArray vecchio = PeEseguibile(QStringLiteral("21.4.0.0"));
+    home.Write(QStringLiteral("Mondrix.exe"), vecchio);
+    home.Write(QStringLiteral("Mondrix.old"), "an older backup");
+    const qint64 zipSize = QFileInfo(server->Root() + QStringLiteral("quorvane/Mondrix2105.zip")).size();
+
+    bool stagingSeen = false, previousInPlace = true;
+    onData = [&](qint64, qint64, bool&, TItemDownload*) {
+        stagingSeen = stagingSeen || QFile::exists(home.File(QStringLiteral("~Mondrix.zip")));
+        previousInPlace = previousInPlace && home.Read(QStringLiteral("Mondrix.exe")) == vecchio;
+    };
+    QObject row;
+    const QString guid = manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), &row,
+                                             QStringLiteral("Mondrix.exe"), false, QStringLiteral("code"));
+    EXPECT_EQ(guid.size(), 32);
+    EXPECT_EQ(manager.Count(), 1);
+    ASSERT_TRUE(AttendiFini(1));
+
+    const Fine& f = fini.first();
+    EXPECT_FALSE(f.isAborted);
+    EXPECT_EQ(f.StatusCode, 200);
+    EXPECT_EQ(f.ContentLength, zipSize);
+    EXPECT_EQ(f.ItemObj, &row);
+    EXPECT_TRUE(f.Gui);
+    EXPECT_EQ(eventi, (QStringList{"before", "start", "data", "end"}));
+    EXPECT_TRUE(stagingSeen);      // the body went to the staging file as it arrived
+    EXPECT_TRUE(previousInPlace);  // and nothing was moved before it was whole
+    EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{QStringLiteral("Mondrix.exe"), nuovo},
+                                                     {QStringLiteral("Mondrix.old"), vecchio}}));
+    EXPECT_EQ(manager.Count(), 0);
+    EXPECT_TRUE(manager.ListDownload.isEmpty());
+    // Cleared by the task once its end event has run.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Contesto().isDownloadInCorso; }, 5000));
+}
+
+TEST_F(Download, SecondBrandNamesInEveryCallingMode) {
+    Avvia();
+    const QByteArray stabile = Pubblica(QStringLiteral("Mondrix.exe"), QStringLiteral("21.5.0.0"));
+    const QByteArray beta = Pubblica(QStringLiteral("Mondrix.exe"), QStringLiteral("21.6.0.0"), true);
+    struct Caso {
+        const char* nome;
+        QString url;
+        QString locale;
+        bool checkLastVersione;
+        QByteArray atteso;
+    };
+    const Caso casi[] = {
+        {"address of the archive", Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), QStringLiteral("Tarvex.exe"), false, stabile},
+        {"application name", QStringLiteral("Tarvex.exe"), QStringLiteral("Tarvex.exe"), true, stabile},
+        {"beta, local name in another letter case", QStringLiteral("Tarvex.exe beta"), QStringLiteral("tarvex.exe"), true, beta},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QByteArray vecchio = PeEseguibile(QStringLiteral("21.4.0.0"));
+        for (const QString& name : Cartella().keys()) QFile::remove(home.File(name));
+        home.Write(QStringLiteral("Tarvex.exe"), vecchio);
+        home.Write(QStringLiteral("Mondrix.exe"), "another program of that name");
+        fini.clear();
+        manager.AddDownload(c.url, nullptr, c.locale, c.checkLastVersione, {});
+        ASSERT_TRUE(AttendiFini(1));
+        EXPECT_FALSE(fini.first().isAborted);
+        EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{QStringLiteral("Tarvex.exe"), c.atteso},
+                                                         {QStringLiteral("Tarvex.old"), vecchio}}));
+    }
+}
+
+TEST_F(Download, FailedOrCancelledTransfersChangeNothing) {
+    enum Modo { Nessuno, Annulla, FlagAbort };
+    struct Caso {
+        const char* nome;
+        QStringList guasti;
+        QString path;
+        Modo modo;
+        int status;
+    };
+    const Caso casi[] = {
+        {"404", {}, QStringLiteral("quorvane/Assente2105.zip"), Nessuno, 404},
+        {"connection cut mid-body", {QStringLiteral("--cut-after"), QStringLiteral("300000")}, QStringLiteral("quorvane/Mondrix2105.zip"), Nessuno, 200},
+        {"AnnullaDownload", {QStringLiteral("--throttle"), QStringLiteral("400000")}, QStringLiteral("quorvane/Mondrix2105.zip"), Annulla, 200},
+        {"abort flag of the progress handler", {QStringLiteral("--throttle"), QStringLiteral("400000")}, QStringLiteral("quorvane/Mondrix2105.zip"), FlagAbort, 200},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Avvia(c.guasti);
+        server->Write(QStringLiteral("quorvane/Mondrix2105.zip"), BytesCasuali(1024 * 1024));
+        home.Write(QStringLiteral("Mondrix.exe"), PeEseguibile(QStringLiteral("21.4.0.0")));
+        home.Write(QStringLiteral("Mondrix.old"), "an older backup");
+        const auto prima = Cartella();
+        int dataEvents = 0;
+        onData = [&](qint64, qint64, bool& abort, TItemDownload* item) {
+            ++dataEvents;
+            if (c.modo == Annulla) item->AnnullaDownload();
+            if (c.modo == FlagAbort) abort = true;
+        };
+        fini.clear();
+        manager.AddDownload(Indirizzo(c.path), nullptr, QStringLiteral("Mondrix.exe"), false, {});
+        ASSERT_TRUE(AttendiFini(1));
+        EXPECT_TRUE(fini.first().isAborted);
+        EXPECT_EQ(fini.first().StatusCode, c.status);
+        EXPECT_EQ(Cartella(), prima);
+        EXPECT_EQ(manager.Count(), 0);
+        if (c.modo != Nessuno) {
+            EXPECT_LE(dataEvents, 2);  // stopped at the next data block
+        }
+    }
+}
+
+TEST_F(Download, FailedPlacementPutsThePreviousExecutableBack) {
+    Avvia();
+    const QByteArray vecchio = PeEseguibile(QStringLiteral("21.4.0.0"));
+    Pubblica(QStringLiteral("Altro.exe"), QStringLiteral("1.0.0.0"));
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+    };
+    const Caso casi[] = {
+        {"damaged archive", [&] { server->Write(QStringLiteral("quorvane/Mondrix2105.zip"), "PK\x03\x04 this is no archive"); }},
+        {"archive without the executable", [&] {
+             QFile::remove(server->Root() + QStringLiteral("quorvane/Mondrix2105.zip"));
+             QFile::copy(server->Root() + QStringLiteral("quorvane/Altro100.zip"),
+                         server->Root() + QStringLiteral("quorvane/Mondrix2105.zip"));
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        for (const QString& name : Cartella().keys()) QFile::remove(home.File(name));
+        home.Write(QStringLiteral("Mondrix.exe"), vecchio);
+        fini.clear();
+        manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), nullptr, QStringLiteral("Mondrix.exe"), false, {});
+        ASSERT_TRUE(AttendiFini(1));
+        EXPECT_TRUE(fini.first().isAborted);
+        EXPECT_EQ(fini.first().StatusCode, 200);
+        EXPECT_EQ(home.Read(QStringLiteral("Mondrix.exe")), vecchio);
+        EXPECT_FALSE(QFile::exists(home.File(QStringLiteral("~Mondrix.zip"))));
+        EXPECT_FALSE(Contesto().isDownloadInCorso);
+    }
+}
+
+TEST_F(Download, PlainFileWithSpacesInItsAddress) {
+    Avvia();
+    server->Write(QStringLiteral("setup/Manuale utente.pdf"), "new manual");
+    home.Write(QStringLiteral("Manuale utente.pdf"), "old manual");
+    manager.AddDownload(Indirizzo(QStringLiteral("setup/Manuale utente.pdf")), nullptr, {}, false, {});
+    ASSERT_TRUE(AttendiFini(1));
+    EXPECT_FALSE(fini.first().isAborted);
+    EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{QStringLiteral("Manuale utente.pdf"), "new manual"},
+                                                     {QStringLiteral("Manuale utente.old"), "old manual"}}));
+}
+
+TEST_F(Download, SeveralDownloadsAtOnceAndTheCount) {
+    Avvia({QStringLiteral("--throttle"), QStringLiteral("2000000")});
+    for (int i = 1; i <= 3; ++i) server->Write(QStringLiteral("setup/file%1.bin").arg(i), BytesCasuali(300000 + i));
+    for (int i = 1; i <= 3; ++i) manager.AddDownload(Indirizzo(QStringLiteral("setup/file%1.bin").arg(i)), nullptr, {}, false, {});
+    EXPECT_EQ(manager.Count(), 3);
+    EXPECT_EQ(manager.ListDownload.size(), 3);
+    ASSERT_TRUE(AttendiFini(3));
+    EXPECT_EQ(manager.Count(), 0);
+    EXPECT_TRUE(manager.ListDownload.isEmpty());
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(home.Read(QStringLiteral("file%1.bin").arg(i)).size(), 300000 + i);
+}
+
+TEST(DownloadOwner, ManagerGoneMidTransferStopsItQuietly) {
+    TempHome home;
+    ServerProcess server({QStringLiteral("--throttle"), QStringLiteral("300000")});
+    server.Write(QStringLiteral("setup/grande.bin"), BytesCasuali(3 * 1024 * 1024));
+    int events = 0;
+    auto manager = std::make_unique<TDownloadFile>();
+    manager->OnReceiveFile = [&](QObject*, qint64, qint64, bool&, QObject*, TItemDownload*) { ++events; };
+    manager->OnReceiveFileEnd = [&](QObject*, qint64, bool&, QObject*, TItemDownload*, QString&, int&) { ++events; };
+    manager->AddDownload(server.BaseUrl() + QStringLiteral("/setup/grande.bin"), nullptr, {}, false, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events > 0; }, 10000));
+    manager.reset();
+    const int seen = events;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(home.File(QStringLiteral("~grande.bin"))); }, 10000));
+    QTest::qWait(100);
+    EXPECT_EQ(events, seen);
+    EXPECT_FALSE(QFile::exists(home.File(QStringLiteral("grande.bin"))));
+}

@@ -1,0 +1,151 @@
+// Version-file names and fields, and the lookups against the real server.
+#include "net/EventiDownload.h"
+#include "net/GetLastVersionApp.h"
+#include "net/NomiProdotto.h"
+#include "net/VersioneApp.h"
+#include "support/ServerProcess.h"
+#include "support/TempHome.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+TEST(NomiProdotto, VersionFileNames) {
+    const std::pair<QString, QString> casi[] = {
+        {QStringLiteral("Mondrix.exe"), QStringLiteral("mondrix.ver")},
+        {QStringLiteral("Tarvex.exe"), QStringLiteral("mondrix.ver")},
+        {QStringLiteral("Quillon.exe"), QStringLiteral("sorvane.ver")},
+        {QStringLiteral("CASTRELUX.EXE"), QStringLiteral("mondrel.ver")},
+        {QStringLiteral("tarvixo.exe"), QStringLiteral("korva.ver")},
+        {QStringLiteral("Pellarin Pro.exe"), QStringLiteral("ebranil pro.ver")},
+        {QStringLiteral("Quorvane"), QStringLiteral("quorvane.ver")},
+        {QStringLiteral("Mondrix.Setup.exe"), QStringLiteral("mondrix.setup.ver")},
+    };
+    for (const auto& [app, ver] : casi) EXPECT_EQ(NomeFileVer(app), ver) << app.toStdString();
+}
+
+TEST(NomiProdotto, OnlyTheFirstOccurrenceOfEachNameIsRewritten) {
+    EXPECT_EQ(NomeProdottoVer(QStringLiteral("Quillon-Quillon")), QStringLiteral("Sorvane-Quillon"));
+    EXPECT_EQ(NomeProdottoVer(QStringLiteral("vittrel aurendo")), QStringLiteral("Mondrel Mondrel"));
+    EXPECT_EQ(NormalizzaNomeProdotto(QStringLiteral("tarvex.exe")), QStringLiteral("Tarvex.exe"));
+    EXPECT_EQ(NormalizzaNomeProdotto(QStringLiteral("C:/x/CASTRELUX.EXE")), QStringLiteral("C:/x/Castrelux.EXE"));
+    EXPECT_EQ(NormalizzaNomeProdotto(QStringLiteral("mondrix.exe")), QStringLiteral("mondrix.exe"));
+}
+
+TEST(VersioneApp, FormattingAndPercentages) {
+    EXPECT_EQ(FormattaVersione(QStringLiteral("2105")), QStringLiteral("21.05"));
+    EXPECT_EQ(FormattaVersione(QStringLiteral("123")), QStringLiteral("1.23"));
+    EXPECT_EQ(FormattaVersione(QStringLiteral("5")), QStringLiteral(".5"));
+    EXPECT_EQ(FormattaVersione(QString()), QStringLiteral("."));
+    EXPECT_EQ(PercentualeDownload(0, 10), 0);
+    EXPECT_EQ(PercentualeDownload(200, 50), 25);
+    EXPECT_EQ(PercentualeDownload(3, 2), 66);
+    EXPECT_EQ(PercentualeDownload(-1, 4096), 0);  // length not announced
+}
+
+TEST(VersioneApp, VersionFilesServedByTheRealServer) {
+    TempHome home;
+    ServerProcess server;
+    ASSERT_TRUE(server.isRunning());
+    server.UseAsUpdateServer();
+    server.Write(QStringLiteral("quorvane/mondrix.ver"), "Mondrix|2105|01062021\r\n");
+    server.Write(QStringLiteral("quorvane/febbraio.ver"), "Febbraio|2105|31022021\r\n");
+    server.Write(QStringLiteral("quorvane/duecampi.ver"), "Duecampi|2105\r\n");
+    server.Write(QStringLiteral("quorvane/sorvane.ver"), "Sorvane|310|15012020");
+    struct Caso {
+        QString app;
+        bool risultato;
+        QString nomeFile, versione;
+        int intVersione;
+        QDate data;
+    };
+    const Caso casi[] = {
+        {QStringLiteral("Mondrix.exe"), true, QStringLiteral("Mondrix"), QStringLiteral("21.05"), 2105, QDate(2021, 6, 1)},
+        {QStringLiteral("Febbraio.exe"), true, QStringLiteral("Febbraio"), QStringLiteral("21.05"), 2105, DataNulla()},
+        // The version is the last field, line end included: no integer.
+        {QStringLiteral("Duecampi.exe"), true, QStringLiteral("Duecampi"), QStringLiteral("2105.\r\n"), 0, DataNulla()},
+        {QStringLiteral("Tarvex.exe"), true, QStringLiteral("Mondrix"), QStringLiteral("21.05"), 2105, QDate(2021, 6, 1)},
+        {QStringLiteral("Quillon.exe"), true, QStringLiteral("Sorvane"), QStringLiteral("3.10"), 310, QDate(2020, 1, 15)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.app.toStdString());
+        QString nomeFile, versione;
+        int intVersione = -1;
+        QDate data;
+        EXPECT_EQ(LeggiVersioneApp(c.app, nomeFile, versione, intVersione, data), c.risultato);
+        EXPECT_EQ(nomeFile, c.nomeFile);
+        EXPECT_EQ(versione, c.versione);
+        EXPECT_EQ(intVersione, c.intVersione);
+        EXPECT_EQ(data, c.data);
+    }
+    // A 404 page is a reply, but it has no fields.
+    QString nomeFile, versione;
+    int intVersione = -1;
+    QDate data;
+    EXPECT_TRUE(LeggiVersioneApp(QStringLiteral("Assente.exe"), nomeFile, versione, intVersione, data));
+    EXPECT_EQ(intVersione, 0);
+    EXPECT_EQ(data, DataNulla());
+
+    EXPECT_EQ(LeggiVersioneTesto(QStringLiteral("Mondrix.exe")), QStringLiteral("21.05"));
+    EXPECT_EQ(LeggiVersioneTesto(QStringLiteral("Assente.exe")), QString());
+    EXPECT_EQ(LeggiVersioneTesto(QStringLiteral("Tarvex.exe")), QString());  // no product-name rewrite here
+}
+
+TEST(VersioneApp, NoUpdateServerConfigured) {
+    TempHome home;
+    QString nomeFile = QStringLiteral("x"), versione;
+    int intVersione = -1;
+    QDate data;
+    EXPECT_FALSE(LeggiVersioneApp(QStringLiteral("Mondrix.exe"), nomeFile, versione, intVersione, data));
+    EXPECT_EQ(nomeFile, QString());
+    EXPECT_EQ(versione, QStringLiteral("."));
+    EXPECT_EQ(intVersione, 0);
+    EXPECT_EQ(data, DataNulla());
+}
+
+TEST(GetLastVersionAppThr, EveryCallbackArrivesOnTheGuiThread) {
+    TempHome home;
+    ServerProcess server({QStringLiteral("--delay"), QStringLiteral("50")});
+    server.UseAsUpdateServer();
+    constexpr int kApps = 40;
+    for (int i = 0; i < kApps; ++i)
+        server.Write(QStringLiteral("quorvane/app%1.ver").arg(i), QStringLiteral("App%1|21%2|01062021").arg(i).arg(i % 100, 2, 10, QChar(u'0')).toLatin1());
+
+    struct Risultato {
+        QString app, nomeFile, versione, code;
+        int intVersione;
+        QDate data;
+        bool guiThread;
+    };
+    QList<Risultato> ricevuti;
+    const auto callback = [&](const QString& app, const QString& nomeFile, const QString& versione, int intVersione,
+                              const QDate& data, const QString& code) {
+        ricevuti << Risultato{app, nomeFile, versione, code, intVersione, data,
+                              QThread::currentThread() == QCoreApplication::instance()->thread()};
+    };
+    for (int i = 0; i < kApps; ++i)
+        GetLastVersionAppThr(QStringLiteral("App%1.exe").arg(i), QStringLiteral("/home/App%1.exe").arg(i), callback);
+    GetLastVersionAppThr(QStringLiteral("Assente.exe"), QStringLiteral("assente"), callback);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ricevuti.size() == kApps + 1; }, 20000));
+    QSet<QString> apps;
+    for (const Risultato& r : ricevuti) {
+        EXPECT_TRUE(r.guiThread);
+        apps << r.app;
+        if (r.app == QLatin1String("Assente.exe")) {
+            EXPECT_EQ(r.code, QStringLiteral("assente"));
+            EXPECT_EQ(r.intVersione, 0);
+            EXPECT_EQ(r.versione, QStringLiteral("."));
+            EXPECT_EQ(r.data, DataNulla());
+        } else {
+            const int i = r.app.mid(3).chopped(4).toInt();
+            EXPECT_EQ(r.code, QStringLiteral("/home/") + r.app);
+            EXPECT_EQ(r.nomeFile, QStringLiteral("App%1").arg(i));
+            EXPECT_EQ(r.intVersione, 2100 + i);
+            EXPECT_EQ(r.data, QDate(2021, 6, 1));
+        }
+    }
+    EXPECT_EQ(apps.size(), kApps + 1);
+}

@@ -1,0 +1,126 @@
+// quorvane-server as a black box: raw HTTP on a socket, and its publish command.
+#include "common/EstraiZip.h"
+#include "support/PeFixture.h"
+#include "support/ServerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Risposta {
+    int status = 0;
+    QByteArray intestazioni;
+    QByteArray corpo;
+    qint64 ContentLength() const {
+        for (const QByteArray& line : intestazioni.split('\n'))
+            if (line.toLower().startsWith("content-length:")) return line.mid(15).trimmed().toLongLong();
+        return -1;
+    }
+};
+
+// One request sent as written (the path is not cleaned up), read to the close.
+Risposta Richiesta(const ServerProcess& server, const QByteArray& method, const QByteArray& path) {
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(server.Port()));
+    if (!socket.waitForConnected(5000)) return {};
+    socket.write(method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QByteArray all;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000)) all += socket.readAll();
+    all += socket.readAll();
+    Risposta r;
+    const qsizetype end = all.indexOf("\r\n\r\n");
+    r.intestazioni = all.left(end);
+    r.corpo = end < 0 ? QByteArray() : all.mid(end + 4);
+    r.status = all.mid(9, 3).toInt();
+    return r;
+}
+
+QByteArray Leggi(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(Server, ServesFilesOfTheFolderOnly) {
+    ServerProcess server;
+    ASSERT_TRUE(server.isRunning());
+    server.Write(QStringLiteral("quorvane/mondrix.ver"), "Mondrix|2105|01062021\r\n");
+    server.Write(QStringLiteral("quorvane/Nome con spazi.ver"), "x");
+    QTemporaryDir outside;
+    QFile secret(outside.path() + QStringLiteral("/secret.txt"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    QFile::link(secret.fileName(), server.Root() + QStringLiteral("link.txt"));
+
+    const Risposta get = Richiesta(server, "GET", "/quorvane/mondrix.ver");
+    EXPECT_EQ(get.status, 200);
+    EXPECT_EQ(get.corpo, "Mondrix|2105|01062021\r\n");
+    EXPECT_EQ(get.ContentLength(), 23);
+
+    const Risposta head = Richiesta(server, "HEAD", "/quorvane/mondrix.ver");
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.ContentLength(), 23);
+    EXPECT_TRUE(head.corpo.isEmpty());
+
+    EXPECT_EQ(Richiesta(server, "GET", "/quorvane/Nome%20con%20spazi.ver").corpo, "x");
+
+    const QByteArray fuori = outside.path().toUtf8();
+    const QByteArrayList vietati = {"/quorvane/assente.ver", "/quorvane", "/../../../.." + fuori + "/secret.txt",
+                                    "/quorvane/%2e%2e/%2e%2e/%2e%2e/%2e%2e/%2e%2e" + fuori + "/secret.txt", "/link.txt"};
+    for (const QByteArray& path : vietati) {
+        const Risposta r = Richiesta(server, "GET", path);
+        EXPECT_EQ(r.status, 404) << path.constData();
+        EXPECT_FALSE(r.corpo.contains("secret"));
+    }
+}
+
+TEST(Server, TestFaults) {
+    ServerProcess forced({QStringLiteral("--status"), QStringLiteral("503"), QStringLiteral("--fault-only"), QStringLiteral(".zip")});
+    forced.Write(QStringLiteral("quorvane/mondrix.ver"), "v");
+    forced.Write(QStringLiteral("quorvane/Mondrix2105.zip"), "z");
+    EXPECT_EQ(Richiesta(forced, "GET", "/quorvane/mondrix.ver").status, 200);
+    EXPECT_EQ(Richiesta(forced, "GET", "/quorvane/Mondrix2105.zip").status, 503);
+
+    ServerProcess cut({QStringLiteral("--cut-after"), QStringLiteral("1000")});
+    cut.Write(QStringLiteral("big.bin"), QByteArray(5000, 'x'));
+    const Risposta r = Richiesta(cut, "GET", "/big.bin");
+    EXPECT_EQ(r.ContentLength(), 5000);
+    EXPECT_EQ(r.corpo.size(), 1000);
+}
+
+TEST(Server, PublishWritesTheVersionFileAndTheArchive) {
+    ServerProcess server;
+    const QString exe = server.Root() + QStringLiteral("in/Mondrix.exe");
+    ASSERT_TRUE(ScriviPe(exe, QStringLiteral("21.5.3.7")));
+    const QString dir = server.Root() + QStringLiteral("quorvane/");
+
+    ASSERT_TRUE(server.Publish({QStringLiteral("--date"), QStringLiteral("01062021"), exe}));
+    EXPECT_EQ(Leggi(dir + QStringLiteral("mondrix.ver")), "Mondrix|2105|01062021\r\n");
+    QTemporaryDir unpack;
+    ASSERT_TRUE(QFile::copy(dir + QStringLiteral("Mondrix2105.zip"), unpack.path() + QStringLiteral("/a.zip")));
+    EstraiZip(unpack.path() + QStringLiteral("/a.zip"), true);
+    EXPECT_EQ(QDir(unpack.path()).entryList(QDir::Files), QStringList{QStringLiteral("Mondrix.exe")});
+    EXPECT_EQ(Leggi(unpack.path() + QStringLiteral("/Mondrix.exe")), Leggi(exe));
+
+    // A beta leaves the published version file alone.
+    ASSERT_TRUE(ScriviPe(exe, QStringLiteral("21.6.0.0")));
+    ASSERT_TRUE(server.Publish({QStringLiteral("--beta"), exe}));
+    EXPECT_TRUE(QFile::exists(dir + QStringLiteral("MondrixBETA.zip")));
+    EXPECT_EQ(Leggi(dir + QStringLiteral("mondrix.ver")), "Mondrix|2105|01062021\r\n");
+
+    // A program without a version resource needs its version given.
+    const QString plain = server.Root() + QStringLiteral("in/Quorvane");
+    QFile::copy(PeSenzaVersione(), plain);
+    EXPECT_FALSE(server.Publish({plain}));
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("quorvane.ver")));
+    EXPECT_TRUE(server.Publish({QStringLiteral("--version"), QStringLiteral("1.2"), QStringLiteral("--date"),
+                                QStringLiteral("15012020"), plain}));
+    EXPECT_EQ(Leggi(dir + QStringLiteral("quorvane.ver")), "Quorvane|102|15012020\r\n");
+    EXPECT_TRUE(QFile::exists(dir + QStringLiteral("Quorvane102.zip")));
+}

@@ -1,0 +1,69 @@
+#include "support/ServerProcess.h"
+
+#include "common/Impostazioni.h"
+#include "support/TempHome.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+ServerProcess::ServerProcess(const QStringList& extraArguments) { Start(extraArguments); }
+
+ServerProcess::~ServerProcess() { Stop(); }
+
+QString ServerProcess::Executable() { return BuildDir() + QStringLiteral("/bin/quorvane-server"); }
+
+QString ServerProcess::BaseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(FPort); }
+
+QString ServerProcess::Root() const { return FRoot.path() + u'/'; }
+
+void ServerProcess::Write(const QString& relativePath, const QByteArray& bytes) const {
+    const QString path = Root() + relativePath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+bool ServerProcess::Publish(const QStringList& arguments) const {
+    QProcess publish;
+    publish.start(Executable(), QStringList{QStringLiteral("publish"), QStringLiteral("--root"), FRoot.path()} + arguments);
+    return publish.waitForFinished(30000) && publish.exitStatus() == QProcess::NormalExit && publish.exitCode() == 0;
+}
+
+void ServerProcess::Restart(const QStringList& extraArguments) {
+    Stop();
+    Start(extraArguments);
+}
+
+void ServerProcess::UseAsUpdateServer() const {
+    IniStr(QStringLiteral("SERVER"), QStringLiteral("UpdateServer"), BaseUrl(), false, true);
+}
+
+void ServerProcess::Start(const QStringList& extraArguments) {
+    const QString portFile = FWork.path() + QStringLiteral("/port");
+    QFile::remove(portFile);
+    FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    FProcess.setStandardOutputFile(QProcess::nullDevice());
+    FProcess.start(Executable(), QStringList{QStringLiteral("--root"), FRoot.path(), QStringLiteral("--host"),
+                                             QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("0"),
+                                             QStringLiteral("--port-file"), portFile} + extraArguments);
+    if (!FProcess.waitForStarted(10000)) return;
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && FProcess.state() == QProcess::Running) {
+        QFile file(portFile);
+        if (file.open(QIODevice::ReadOnly)) {
+            FPort = file.readAll().trimmed().toInt();
+            if (FPort > 0) return;
+        }
+        QThread::msleep(10);
+    }
+}
+
+void ServerProcess::Stop() {
+    FPort = 0;
+    if (FProcess.state() == QProcess::NotRunning) return;
+    FProcess.kill();
+    FProcess.waitForFinished(5000);
+}
