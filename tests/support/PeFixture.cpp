@@ -33,22 +33,27 @@ bool SostituisciTesto(QByteArray& b, const QString& segnaposto, const QString& t
 
 }  // namespace
 
-QByteArray PeEseguibile(const QString& versione, const QString& descrizione, bool a32bit) {
+bool ImpostaVersioneFissa(QByteArray& b, const QString& versione) {
     const QStringList parti = versione.split(u'.');
-    if (parti.size() != 4) return {};
+    if (parti.size() != 4) return false;
     quint32 n[4];
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
         n[i] = parti[i].toUInt(&ok);
-        if (!ok || n[i] > 0xFFFF) return {};
+        if (!ok || n[i] > 0xFFFF) return false;
     }
-    QByteArray b = LeggiModello(a32bit ? QStringLiteral("modello32.exe") : QStringLiteral("modello.exe"));
     const qsizetype fisso = b.indexOf(QByteArray::fromHex("bd04effe"));
-    if (fisso < 0 || fisso + 24 > b.size()) return {};
+    if (fisso < 0 || fisso + 24 > b.size()) return false;
     for (qsizetype at : {fisso + 8, fisso + 16}) {  // file version, product version
         Scrivi32(b, at, (n[0] << 16) | n[1]);
         Scrivi32(b, at + 4, (n[2] << 16) | n[3]);
     }
+    return true;
+}
+
+QByteArray PeEseguibile(const QString& versione, const QString& descrizione, bool a32bit) {
+    QByteArray b = LeggiModello(a32bit ? QStringLiteral("modello32.exe") : QStringLiteral("modello.exe"));
+    if (!ImpostaVersioneFissa(b, versione)) return {};
     if (!SostituisciTesto(b, QStringLiteral(QV_PE_VERSION_PLACEHOLDER), versione) ||
         !SostituisciTesto(b, QStringLiteral(QV_PE_DESCRIPTION_PLACEHOLDER), descrizione))
         return {};

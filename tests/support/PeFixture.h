@@ -18,6 +18,10 @@ QByteArray PeEseguibile(const QString& versione, const QString& descrizione = QS
 bool ScriviPe(const QString& percorso, const QString& versione,
               const QString& descrizione = QStringLiteral("Programma di prova"), bool a32bit = false);
 
+// Sets the file and product version of the fixed version block that
+// `eseguibile` carries (a PE file's resource, or the program's own ELF build).
+bool ImpostaVersioneFissa(QByteArray& eseguibile, const QString& versione);
+
 // The templates as built, for the failure paths: a version resource without
 // \VarFileInfo\Translation, and a PE file with no version resource at all.
 QString PeSenzaTraduzione();
