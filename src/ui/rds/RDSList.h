@@ -34,6 +34,7 @@ public:
     // Nodes.
     TRDSNode* Add(const QString& RDSData = {}, QObject* OtherMainNode = nullptr, TRDSNode* BeforeNode = nullptr);
     int GetCount() const { return FNodes.size(); }
+    const QList<TRDSNode*>& Nodes() const { return FNodes; }
     TRDSNode* GetNode(int index) const;
     int FindIndex(const TRDSNode* node) const;
     void ClearNodes();
