@@ -109,11 +109,12 @@ TEST(JsonBuilder, WritesDatesWithTheLocalOffset) {
         QDateTime data;
         QString atteso;
     } casi[] = {
-        {"UTC", estate, "2018-07-25T10:20:30.450Z"},
-        {"Europe/Rome", estate, "2018-07-25T10:20:30.450+02:00"},
-        {"Europe/Rome", inverno, "2018-01-05T23:05:00.007+01:00"},
-        {"America/New_York", inverno, "2018-01-05T23:05:00.007-05:00"},
-        {"Asia/Kolkata", inverno, "2018-01-05T23:05:00.007+05:30"},
+        // POSIX zone rules: no time-zone database needed.
+        {"UTC0", estate, "2018-07-25T10:20:30.450Z"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", estate, "2018-07-25T10:20:30.450+02:00"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", inverno, "2018-01-05T23:05:00.007+01:00"},
+        {"EST5EDT,M3.2.0,M11.1.0", inverno, "2018-01-05T23:05:00.007-05:00"},
+        {"IST-5:30", inverno, "2018-01-05T23:05:00.007+05:30"},
     };
     for (const Caso& c : casi) {
         FusoOrario fuso(c.tz);
@@ -202,7 +203,7 @@ TEST(JsonBuilder, RefusesCallsThatTheOpenStructureDoesNotAllow) {
 
 TEST(JsonBuilder, CreatesKeysFromNameAndValueLists) {
     LocaleItaliano italiano;
-    FusoOrario fuso("UTC");
+    FusoOrario fuso("UTC0");
     const QStringList nomi = {" intero ", "", "corto", "grande", "reale", "vero", "testo", "byte", "data",
                               "nullo", "punto", "oltre"};
     const QVariantList valori = {QVariant(7),
