@@ -14,4 +14,6 @@ public:
     virtual void NodeDestroyed(TRDSNode* node) = 0;
     virtual void ValueChanged(TRDSNode* node, int column) = 0;
     virtual void ColumnsChanged() = 0;
+    // The list is going, after its nodes.
+    virtual void ListDestroyed() = 0;
 };

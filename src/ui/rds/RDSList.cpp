@@ -25,6 +25,8 @@ QStringList RigheTesto(const QString& testo) {
 TRDSList::~TRDSList() {
     ClearNodes();
     qDeleteAll(FColumns);
+    if (FBinding)
+        FBinding->ListDestroyed();
 }
 
 TRDSColumn* TRDSList::AddColumn(TRDSType Tipo, const QString& RDSName, bool Available, bool Visible, float HeWidth,

@@ -47,8 +47,8 @@ void NodiMostrati(const QList<TRDSNode*>& nodi, QList<TRDSNode*>& risultato) {
 }  // namespace
 
 TRDSTileView::TRDSTileView(TRDSList& list, QWidget* templateNode, QScrollArea* box, QObject* parent)
-    : QObject(parent), FList(list), FTemplate(templateNode), FBox(box) {
-    FList.SetBinding(this);
+    : QObject(parent), FList(&list), FTemplate(templateNode), FBox(box) {
+    FList->SetBinding(this);
     if (FBox) {
         if (!FBox->widget())
             FBox->setWidget(new QWidget);
@@ -58,8 +58,8 @@ TRDSTileView::TRDSTileView(TRDSList& list, QWidget* templateNode, QScrollArea* b
 }
 
 TRDSTileView::~TRDSTileView() {
-    if (FList.Binding() == this)
-        FList.SetBinding(nullptr);
+    if (FList && FList->Binding() == this)
+        FList->SetBinding(nullptr);
 }
 
 QWidget* TRDSTileView::Contenuto() const {
@@ -85,7 +85,7 @@ void TRDSTileView::CollegaColonne(TRDSNode* node, QWidget* copia, QWidget* model
         if (vecchio)
             FCelle.remove(vecchio);
     node->ValuesObj.clear();
-    for (const TRDSColumn* colonna : FList.Columns()) {
+    for (const TRDSColumn* colonna : FList->Columns()) {
         // The column's control in this template, by the name of the main
         // template's control (or the column's own name).
         const auto* principale = qobject_cast<const QWidget*>(colonna->MainValue);
@@ -114,7 +114,7 @@ void TRDSTileView::NodeDestroyed(TRDSNode* node) {
 
 void TRDSTileView::ValueChanged(TRDSNode* node, int column) {
     auto* controllo = qobject_cast<QWidget*>(node->ValuesObj.value(column));
-    const TRDSColumn* colonna = FList.Column(column);
+    const TRDSColumn* colonna = FList->Column(column);
     if (!controllo || !colonna)
         return;
     QString testo = node->GetsValore(column);
@@ -140,6 +140,10 @@ void TRDSTileView::ColumnsChanged() {
             CollegaColonne(it.key(), it->Copia, it->Modello);
 }
 
+void TRDSTileView::ListDestroyed() {
+    FList = nullptr;
+}
+
 void TRDSTileView::RiposizionaPresto() {
     if (FRiposizionaInAttesa)
         return;
@@ -150,10 +154,10 @@ void TRDSTileView::RiposizionaPresto() {
 void TRDSTileView::Riposiziona() {
     FRiposizionaInAttesa = false;
     QWidget* contenuto = Contenuto();
-    if (!contenuto || !FTemplate)
+    if (!contenuto || !FTemplate || !FList)
         return;
     QList<TRDSNode*> mostrati;
-    NodiMostrati(FList.Nodes(), mostrati);
+    NodiMostrati(FList->Nodes(), mostrati);
     const int colonne = std::max(1, ColonneNodi);
     const int disponibile = FBox->viewport()->width() - 2 * MarginLeft - NodeSpacing * (colonne - 1);
     const int larghezza = AutoWidth ? std::max(1, disponibile / colonne) : FTemplate->width();

@@ -17,8 +17,7 @@ class TRDSList;
 class TRDSTileView : public QObject, public IRDSBinding {
     Q_OBJECT
 public:
-    // Binds itself to the list until destroyed (nodes added from then on get
-    // a copy); the list must outlive it.
+    // Binds itself to the list until either goes (nodes added from then on get a copy).
     TRDSTileView(TRDSList& list, QWidget* templateNode, QScrollArea* box, QObject* parent = nullptr);
     ~TRDSTileView() override;
 
@@ -40,6 +39,7 @@ public:
     void NodeDestroyed(TRDSNode* node) override;
     void ValueChanged(TRDSNode* node, int column) override;
     void ColumnsChanged() override;
+    void ListDestroyed() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,7 +53,7 @@ private:
     void RiposizionaPresto();
     void CollegaColonne(TRDSNode* node, QWidget* copia, QWidget* modello);
 
-    TRDSList& FList;
+    TRDSList* FList;  // null once the list is gone
     QPointer<QWidget> FTemplate;
     QPointer<QScrollArea> FBox;
     struct TCopia {

@@ -202,3 +202,16 @@ TEST(RDSTileView, CopiesAnotherTemplateAndChildNodes) {
     EXPECT_FALSE(qobject_cast<QWidget*>(figlio->MainObj)->isVisibleTo(box.widget()));
     EXPECT_EQ(qobject_cast<QWidget*>(lista.GetNode(1)->MainObj)->geometry().top(), 90);
 }
+
+TEST(RDSTileView, OutlivesItsList) {
+    Scheda s;
+    QScrollArea box;
+    auto lista = std::make_unique<TRDSList>();
+    TRDSTileView vista(*lista, &s.modello, &box);
+    lista->AddColumn(rdsString, "nome", true, true, 100, {}, s.nome);
+    lista->Add()->SetsValore("nome", "uno");
+    lista.reset();  // its nodes take their copies along; the pending layout finds no list
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box.widget()->findChildren<QLabel*>().isEmpty());
+    vista.Riposiziona();
+}
