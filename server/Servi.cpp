@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
+#include <sys/socket.h>
 #include <httplib.h>
 
 namespace {
@@ -56,6 +57,15 @@ int Servi(const QStringList& arguments) {
     httplib::Server server;
     // Many clients wait on slow answers at once (the tests delay and throttle them).
     server.new_task_queue = [] { return new httplib::ThreadPool(128); };
+    // The library listens with a backlog of 5: a burst of connections (one
+    // lookup per application) would wait for SYN retries. Listening again on
+    // the bound socket raises the backlog.
+    int listening = -1;
+    server.set_socket_options([&listening](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        if (listening < 0) listening = sock;
+    });
     RegistraServizioFile(server, QDir(root).absolutePath(), guasti);
     if (p.isSet(QStringLiteral("echo"))) RegistraServizioEco(server);
 
@@ -66,6 +76,7 @@ int Servi(const QStringList& arguments) {
         std::fprintf(stderr, "quorvane-server: cannot listen on %s:%d\n", host.c_str(), wanted);
         return 1;
     }
+    if (listening >= 0) ::listen(listening, SOMAXCONN);
     if (p.isSet(QStringLiteral("port-file")) && !ScriviPorta(p.value(QStringLiteral("port-file")), port)) {
         std::fprintf(stderr, "quorvane-server: cannot write the port file\n");
         return 1;

@@ -2,14 +2,19 @@
 
 #include "net/Curl.h"
 
+#include <QElapsedTimer>
 #include <QIODevice>
 
 namespace {
 
 bool isSuccesso(int status) { return status >= 200 && status < 300; }
 
-// Large blocks keep the per-block events (and their hand-offs) few on big files.
+// The receive-data events (each may be a hand-off to the GUI thread) come
+// for the first block, then every 256 KiB or 100 ms, and at the body's end:
+// few on a fast line, still lively on a slow one.
 constexpr size_t kBloccoRicezione = 256 * 1024;
+constexpr qint64 kBloccoEvento = 256 * 1024;
+constexpr qint64 kIntervalloEventoMs = 100;
 
 }  // namespace
 
@@ -30,7 +35,18 @@ bool THttpClient::Get(const QString& url, QIODevice& out) {
     r.BloccoRicezione = kBloccoRicezione;
 
     qint64 letti = 0;
+    qint64 segnalati = 0;
+    qint64 lunghezza = -1;
     bool scritturaFallita = false;
+    QElapsedTimer ultimoEvento;
+    const auto segnala = [&]() {
+        segnalati = letti;
+        ultimoEvento.start();
+        bool abort = false;
+        if (OnReceiveData) OnReceiveData(this, lunghezza, letti, abort);
+        if (abort) FAborted = true;
+        return !abort;
+    };
     const TRispostaCurl risposta = EseguiCurl(r, [&](const char* dati, size_t len, int status, qint64 contentLength) {
         if (!isSuccesso(status)) return true;  // an error page is not the caller's body
         if (!out.isOpen() && !out.open(QIODevice::WriteOnly)) {
@@ -42,11 +58,13 @@ bool THttpClient::Get(const QString& url, QIODevice& out) {
             return false;
         }
         letti += static_cast<qint64>(len);
-        bool abort = false;
-        if (OnReceiveData) OnReceiveData(this, contentLength, letti, abort);
-        if (abort) FAborted = true;
-        return !abort;
+        lunghezza = contentLength;
+        const bool dovuto = segnalati == 0 || letti == contentLength || letti - segnalati >= kBloccoEvento ||
+                            ultimoEvento.elapsed() >= kIntervalloEventoMs;
+        return dovuto ? segnala() : true;
     });
+    // A body of unannounced length gets its last event once it has ended.
+    if (risposta.Completata && letti > segnalati) segnala();
 
     FStatusCode = risposta.StatusCode;
     FStatusText = risposta.StatusText;

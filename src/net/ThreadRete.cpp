@@ -8,7 +8,7 @@ QThreadPool& PoolRete() {
     // Never destroyed: a task may still be waiting on a socket when the program ends.
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;
-        p->setMaxThreadCount(64);
+        p->setMaxThreadCount(128);
         return p;
     }();
     return *pool;

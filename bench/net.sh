@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Network benchmarks (not part of the test run):
+#  1. a 256 MiB archive from the local server through the download manager,
+#     against `curl -o /dev/null` of the same address (goal: at most 1.2 times),
+#     and the client's peak memory (goal: at most 64 MiB whatever the size);
+#  2. 100 version lookups against a server that answers each after 50 ms
+#     (goal: at most 3 times one lookup).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build -G Ninja -DQUORVANE_BUILD_BENCH=ON >/dev/null
+cmake --build build -j2 --target bench_net quorvane-server >/dev/null
+
+WORK=$(mktemp -d)
+PIDS=()
+cleanup() { for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$WORK"; }
+trap cleanup EXIT
+SERVER=build/bin/quorvane-server
+BENCH=build/bench/bench_net
+
+start_server() {  # root, port file, extra args...; sets SERVER_URL
+  local root=$1 portfile=$2; shift 2
+  "$SERVER" --root "$root" --port 0 --port-file "$portfile" "$@" >/dev/null 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 100); do [ -s "$portfile" ] && break; sleep 0.1; done
+  SERVER_URL="http://127.0.0.1:$(cat "$portfile")"
+}
+
+echo "== 256 MiB archive"
+mkdir -p "$WORK/pub" "$WORK/exe"
+head -c $((256 * 1024 * 1024)) /dev/urandom >"$WORK/exe/Mondrix.exe"
+"$SERVER" publish --root "$WORK/pub" --version 21.05 "$WORK/exe/Mondrix.exe" >/dev/null
+rm "$WORK/exe/Mondrix.exe"
+start_server "$WORK/pub" "$WORK/port1"
+URL=$SERVER_URL/quorvane/Mondrix2105.zip
+ls -l "$WORK/pub/quorvane/Mondrix2105.zip" | awk '{print "archive_bytes", $5}'
+for run in 1 2 3; do
+  curl_null_s=$(curl -s -o /dev/null -w '%{time_total}' "$URL")
+  curl_file_s=$(curl -s -o "$WORK/curl.zip" -w '%{time_total}' "$URL")
+  rm -rf "$WORK/home" "$WORK/curl.zip"; mkdir -p "$WORK/home"
+  echo "-- run $run: curl_to_null_s $curl_null_s curl_to_file_s $curl_file_s"
+  "$BENCH" download "$URL" "$WORK/home"
+done
+
+echo "== 100 version lookups, 50 ms each"
+mkdir -p "$WORK/ver/quorvane"
+for i in $(seq 0 99); do printf 'App%d|2105|01062021\r\n' "$i" >"$WORK/ver/quorvane/app$i.ver"; done
+start_server "$WORK/ver" "$WORK/port2" --delay 50
+for run in 1 2 3; do "$BENCH" lookups "$SERVER_URL" 100; done
