@@ -80,6 +80,12 @@ int ControllaStallo(void* user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal
 TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
     InizializzaCurl();
     TRispostaCurl risposta;
+    // A bare name (a lookup that found no version file) is no address: no guessing of hosts.
+    const QByteArray scheme = r.Url.left(8).toLower();
+    if (!scheme.startsWith("http://") && !scheme.startsWith("https://")) {
+        risposta.Errore = QStringLiteral("Indirizzo non valido: ") + QString::fromUtf8(r.Url);
+        return risposta;
+    }
     CURL* h = curl_easy_init();
     if (!h) {
         risposta.Errore = QStringLiteral("libcurl non disponibile");

@@ -154,7 +154,7 @@ TEST_F(Download, SecondBrandNamesInEveryCallingMode) {
 }
 
 TEST_F(Download, FailedOrCancelledTransfersChangeNothing) {
-    enum Modo { Nessuno, Annulla, FlagAbort };
+    enum Modo { Nessuno, Annulla, FlagAbort, AnnullaSubito };
     struct Caso {
         const char* nome;
         QStringList guasti;
@@ -167,6 +167,8 @@ TEST_F(Download, FailedOrCancelledTransfersChangeNothing) {
         {"connection cut mid-body", {QStringLiteral("--cut-after"), QStringLiteral("300000")}, QStringLiteral("quorvane/Mondrix2105.zip"), Nessuno, 200},
         {"AnnullaDownload", {QStringLiteral("--throttle"), QStringLiteral("400000")}, QStringLiteral("quorvane/Mondrix2105.zip"), Annulla, 200},
         {"abort flag of the progress handler", {QStringLiteral("--throttle"), QStringLiteral("400000")}, QStringLiteral("quorvane/Mondrix2105.zip"), FlagAbort, 200},
+        // Cancelled before the transfer starts (the before-start event waits for the GUI thread): no request at all.
+        {"AnnullaDownload before the transfer", {}, QStringLiteral("quorvane/Mondrix2105.zip"), AnnullaSubito, 0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -183,13 +185,17 @@ TEST_F(Download, FailedOrCancelledTransfersChangeNothing) {
         };
         fini.clear();
         manager.AddDownload(Indirizzo(c.path), nullptr, QStringLiteral("Mondrix.exe"), false, {});
+        if (c.modo == AnnullaSubito) manager.ListDownload.last()->AnnullaDownload();
         ASSERT_TRUE(AttendiFini(1));
         EXPECT_TRUE(fini.first().isAborted);
         EXPECT_EQ(fini.first().StatusCode, c.status);
         EXPECT_EQ(Cartella(), prima);
         EXPECT_EQ(manager.Count(), 0);
-        if (c.modo != Nessuno) {
+        if (c.modo == Annulla || c.modo == FlagAbort) {
             EXPECT_LE(dataEvents, 2);  // stopped at the next data block
+        }
+        if (c.modo == AnnullaSubito) {
+            EXPECT_EQ(dataEvents, 0);
         }
     }
 }
