@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git zip unzip
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6opengl6-dev libgl-dev
   qt6-webengine-dev qt6-multimedia-dev qt6-translations-l10n libqt6sql6-sqlite qtkeychain-qt6-dev
-  libcurl4-openssl-dev libssl-dev rapidjson-dev libzip-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libssl-dev curl rapidjson-dev libzip-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
