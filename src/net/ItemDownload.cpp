@@ -53,7 +53,10 @@ QString TItemDownload::StartDownload(const std::shared_ptr<TItemDownload>& item,
     item->UrlFile = Url.trimmed();
 
     TLavoro lavoro;
-    lavoro.NomeFileLocale = NormalizzaNomeProdotto(NomeFileLocale.trimmed());
+    // Only the file name: letter case matters in folder names on this system.
+    const QString locale = NomeFileLocale.trimmed();
+    const qsizetype nome = std::max(locale.lastIndexOf(u'/'), locale.lastIndexOf(u'\\')) + 1;
+    lavoro.NomeFileLocale = locale.left(nome) + NormalizzaNomeProdotto(locale.mid(nome));
     lavoro.Url = Url.trimmed();
     lavoro.checkLastVersione = checkLastVersione;
     lavoro.ItemObj = ItemObj;
@@ -85,7 +88,7 @@ void TItemDownload::PreparaNomi(TLavoro& l) {
                 l.NomeFileLocale = l.FileOriginalUnzip;
         }
     } else {
-        l.FileOriginalUnzip = NomeProdottoVer(l.NomeFileLocale);
+        l.FileOriginalUnzip = NomeProdottoVer(QFileInfo(l.NomeFileLocale).fileName());
     }
     if (!l.Url.isEmpty() && l.NomeFileLocale.isEmpty()) l.NomeFileLocale = l.Url.mid(l.Url.lastIndexOf(u'/') + 1);
 

@@ -243,6 +243,19 @@ TEST_F(Download, PlainFileWithSpacesInItsAddress) {
                                                      {QStringLiteral("Manuale utente.old"), "old manual"}}));
 }
 
+TEST_F(Download, LocalNameWithAFolderKeepsTheFolderAsWritten) {
+    Avvia();
+    const QByteArray nuovo = Pubblica(QStringLiteral("Mondrix.exe"), QStringLiteral("21.5.0.0"));
+    const QString folder = home.File(QStringLiteral("tarvex/"));
+    QDir().mkpath(folder);
+    manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), nullptr, folder + QStringLiteral("tarvex.exe"), false, {});
+    ASSERT_TRUE(AttendiFini(1));
+    EXPECT_FALSE(fini.first().isAborted);
+    QFile placed(folder + QStringLiteral("Tarvex.exe"));
+    ASSERT_TRUE(placed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(placed.readAll(), nuovo);
+}
+
 TEST_F(Download, SeveralDownloadsAtOnceAndTheCount) {
     Avvia({QStringLiteral("--throttle"), QStringLiteral("2000000")});
     for (int i = 1; i <= 3; ++i) server->Write(QStringLiteral("setup/file%1.bin").arg(i), BytesCasuali(300000 + i));
