@@ -1,0 +1,49 @@
+#include "ui/kit/MediaPlayer.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <QVideoWidget>
+
+TMediaPlayer::TMediaPlayer(QObject* parent) : QObject(parent) {
+    FPlayer = new QMediaPlayer(this);
+    FAudio = new QAudioOutput(this);
+    FPlayer->setAudioOutput(FAudio);
+    connect(FPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+        if (s == QMediaPlayer::EndOfMedia && OnEnd) OnEnd(this);
+    });
+    connect(FPlayer, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        if (OnError) OnError(this, text);
+    });
+}
+
+void TMediaPlayer::SetFileName(const QString& nameOrUrl) {
+    FFileName = nameOrUrl;
+    const QUrl url = QFileInfo::exists(nameOrUrl) ? QUrl::fromLocalFile(nameOrUrl) : QUrl(nameOrUrl);
+    FPlayer->setSource(url);
+}
+
+void TMediaPlayer::Play() { FPlayer->play(); }
+void TMediaPlayer::Stop() { FPlayer->stop(); }
+void TMediaPlayer::Pause() { FPlayer->pause(); }
+bool TMediaPlayer::IsPlaying() const { return FPlayer->playbackState() == QMediaPlayer::PlayingState; }
+qreal TMediaPlayer::CurrentTime() const { return FPlayer->position() / 1000.0; }
+void TMediaPlayer::SetCurrentTime(qreal seconds) { FPlayer->setPosition(qint64(seconds * 1000)); }
+qreal TMediaPlayer::Duration() const { return FPlayer->duration() / 1000.0; }
+qreal TMediaPlayer::Volume() const { return FAudio->volume(); }
+void TMediaPlayer::SetVolume(qreal v) { FAudio->setVolume(float(v)); }
+
+TMediaPlayerControl::TMediaPlayerControl(QWidget* parent) : TControl(parent) {
+    resize(320, 180);
+    FVideo = new QVideoWidget(this);
+    MarkInternal(FVideo);
+    SetAlignOf(FVideo, alClient);
+    Realign();
+}
+
+void TMediaPlayerControl::SetMediaPlayer(TMediaPlayer* player) {
+    if (FPlayer) FPlayer->Player()->setVideoOutput(nullptr);
+    FPlayer = player;
+    if (FPlayer) FPlayer->Player()->setVideoOutput(FVideo);
+}
