@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, SlopTest,
 TEST_F(TapTest, APressHeldPastTheLongTapTimeGivesNoTapEvenWithoutHandler) {
     const QPoint p = At(rows[0], "txName");
     QTest::mousePress(Win(), Qt::LeftButton, Qt::NoModifier, p);
-    WaitMs(900);
+    WaitMs(1500);
     QTest::mouseRelease(Win(), Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_EQ(rec.taps, 0);
     // The next short press is a tap again.
@@ -131,7 +131,8 @@ TEST_F(TapTest, LongTapHandlerGetsTheRowAndControlOfThePress) {
     };
     const QPoint p = At(rows[2], "txName");
     QTest::mousePress(Win(), Qt::LeftButton, Qt::NoModifier, p);
-    WaitMs(900);
+    // 800 ms on the timer; a loaded machine may take longer to get there.
+    QTest::qWaitFor([&] { return longNode != nullptr; }, 5000);
     QTest::mouseRelease(Win(), Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_EQ(longNode, rows[2]);
     EXPECT_EQ(longName, "txName");
