@@ -2,6 +2,7 @@
 // instance, then the GUI.
 #include "app/Avvio.h"
 #include "app/DataModule.h"
+#include "app/MainFrm.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/Log.h"
@@ -12,10 +13,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QLabel>
-#include <QPixmap>
-#include <QVBoxLayout>
-#include <QWidget>
 
 namespace {
 
@@ -23,22 +20,6 @@ QStringList Parametri(int argc, char** argv) {
     QStringList list;
     for (int i = 1; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
     return list;
-}
-
-// Shows what start-up settled until the main window takes its place.
-std::unique_ptr<QWidget> FinestraPrincipale() {
-    const TContesto& c = Contesto();
-    auto w = std::make_unique<QWidget>();
-    w->setWindowTitle(c.AppStyle.CaptionApplication);
-    auto* layout = new QVBoxLayout(w.get());
-    auto* logo = new QLabel;
-    QPixmap pixmap;
-    if (TDBs::CaricaRisorsaImmagine(c.AppStyle.RisorsaLogoMenu, pixmap)) logo->setPixmap(pixmap.scaledToHeight(64, Qt::SmoothTransformation));
-    layout->addWidget(logo);
-    layout->addWidget(new QLabel(QStringLiteral("Versione %1").arg(c.VersioneEseguibile)));
-    layout->addWidget(new QLabel(c.DirectoryHome));
-    w->resize(900, 740);
-    return w;
 }
 
 }  // namespace
@@ -64,8 +45,8 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         TDBs dataModule;
-        auto finestra = FinestraPrincipale();
-        finestra->show();
+        TMainFrm finestra;
+        finestra.show();
         result = app.exec();
     }
     return result;

@@ -1,0 +1,107 @@
+#pragma once
+// TMainFrm: the program's only window. A top bar with the brand's logo and
+// version, a popup menu and the tab bar of the three main pages; below it the
+// swipe menu shows one main page at a time, and dialog-like pages open in the
+// overlay host over a frozen picture of the page. Closing waits while a
+// downloaded file is being put in place.
+#include "ui/frame/FrameEvents.h"
+#include "ui/kit/Control.h"
+
+#include <QTimer>
+
+class TAniIndicator;
+class TImage;
+class TLayout;
+class TPannelloAutoAggiornamento;
+class TPopMenu;
+class TPopMenuVoce;
+class TRectangle;
+class TScrollBox;
+class TSpeedButton;
+class TSwipeMenu;
+class TText;
+class TuiList;
+class TwsFrame;
+
+class TMainFrm : public TControl {
+    Q_OBJECT
+public:
+    explicit TMainFrm(QWidget* parent = nullptr);
+    ~TMainFrm() override;
+
+    // ---- controls, by their names in the window ----
+    TImage* imgSfondo = nullptr;
+    TImage* imgScreenShot = nullptr;
+    TwsFrame* wsFrame = nullptr;
+    TLayout* layPage = nullptr;
+    TRectangle* rLoading = nullptr;
+    TRectangle* rLoadingBox = nullptr;
+    TAniIndicator* aniLoading = nullptr;
+    TText* txPercDone = nullptr;
+    TText* txLoading = nullptr;
+    TSwipeMenu* SwipeMenu = nullptr;
+    TPopMenu* popMenu = nullptr;
+    TPopMenuVoce* btDatiFatturaElettronica = nullptr;
+    TPopMenuVoce* btRaccoltaDatiVuroStore = nullptr;
+    TPopMenuVoce* btImpostaPassword = nullptr;
+    TPopMenuVoce* btAssistenza = nullptr;
+    TLayout* layTop = nullptr;
+    TLayout* layMasterMenu = nullptr;
+    TRectangle* rMenuSfondoWhite = nullptr;
+    TImage* imgMenu = nullptr;
+    TRectangle* rLogoQuorvane = nullptr;
+    TImage* imgLogoQuorvane = nullptr;
+    TText* txinfoVersion = nullptr;
+    TScrollBox* psMenuTop = nullptr;
+    TuiList* ulMenuTop = nullptr;
+    TSpeedButton* btTabAggiornamenti = nullptr;
+    TSpeedButton* btTabSetup = nullptr;
+    TSpeedButton* btTabStore = nullptr;
+    TRectangle* lineSelezione = nullptr;
+    TLayout* layClientRicerca = nullptr;
+    TPannelloAutoAggiornamento* rLoadingAggiornamento = nullptr;
+    QTimer tmResizePopMenu;
+    QTimer tmChiudi;
+    int tmChiudiTag = 0;  // firings of tmChiudi
+
+    // ---- behaviour ----
+    void ApplicaStile();
+    void CreaMenuTop();
+    // One handler for the three tabs; any other sender does nothing.
+    void TabClick(QObject* sender);
+    void AdattaRicerca();
+    void layMasterMenuClick();
+    void RichiestaPassword();
+    // Shows a dialog-like page in the overlay host over a frozen picture of the page.
+    void ApriOverlay(const QString& pageClass, int sizePerc, bool bkClickGoBack, int id1 = 0,
+                     const QString& stData1 = {});
+    bool isOverlayAperto() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void FormCreate();
+    void CreaBarraAlta();
+    void CreaMenuPopup();
+    void CreaPannelloAttesa();
+    void FormShow();
+    void popMenuPopup();
+    void popMenuClosePopup();
+    void tmResizePopMenuTimer();
+    void btAssistenzaClick();
+    void btImpostaPasswordClick();
+    void btRaccoltaDatiVuroStoreClick();
+    void btDatiFatturaElettronicaClick();
+    void wsFrameFrameEvent(const TwsFrameEventArgs& e);
+    void SwipeMenuFrameEvent(const QString& eventType);
+    void SwipeMenuFrameStartEndWait(bool startWait, const QString& msg);
+    void ChiudiOverlay();
+    void tmChiudiTimer();
+    QList<TSpeedButton*> Tabs() const;
+
+    bool FMostrato = false;
+    bool FAssistenzaVisibile = false;
+};

@@ -1,0 +1,39 @@
+// Closing the main window: deferred while a downloaded file is being put in
+// place, for at most eleven firings of tmChiudi (5.5 s).
+#include "app/MainFrm.h"
+#include "common/Contesto.h"
+#include "ui/frame/SwipeMenu.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+constexpr int kMassimoAttese = 10;
+}
+
+void TMainFrm::closeEvent(QCloseEvent* e) {
+    if (!Contesto().isDownloadInCorso) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    showMinimized();
+    tmChiudi.start();
+}
+
+void TMainFrm::tmChiudiTimer() {
+    tmChiudi.stop();
+    ++tmChiudiTag;
+    if (tmChiudiTag > kMassimoAttese) Contesto().isDownloadInCorso = false;
+    close();
+}
+
+// The hardware back key reaches the swipe menu.
+void TMainFrm::keyReleaseEvent(QKeyEvent* e) {
+    int key = e->key() == Qt::Key_Back ? TSwipeMenu::TastoIndietro : 0;
+    if (key && !SwipeMenu->FormKeyUp(key)) {
+        e->accept();
+        return;
+    }
+    TControl::keyReleaseEvent(e);
+}

@@ -1,0 +1,69 @@
+// Dialog-like pages over a frozen picture of the page area, the events of
+// the two frame hosts, and the waiting panel that pages ask for.
+#include "app/MainFrm.h"
+#include "app/PopMenu.h"
+#include "ui/frame/AniIndicator.h"
+#include "ui/frame/SwipeMenu.h"
+#include "ui/frame/WsFrame.h"
+#include "ui/kit/Effects.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/Layout.h"
+#include "ui/kit/Rectangle.h"
+#include "ui/kit/Text.h"
+
+#include <QCoreApplication>
+
+namespace {
+const QString kTestoAttesa = QStringLiteral("aggiornamento . . .");
+}
+
+void TMainFrm::RichiestaPassword() { ApriOverlay(QStringLiteral("TfmMsgDialogInput"), 100, true, 1); }
+
+void TMainFrm::ApriOverlay(const QString& pageClass, int sizePerc, bool bkClickGoBack, int id1,
+                           const QString& stData1) {
+    wsFrame->FrameSizePerc = sizePerc;
+    wsFrame->BkClickGoBack = bkClickGoBack;
+    // A page that cannot be made leaves the window as it is (the host has logged it).
+    if (!wsFrame->CreateFrame(pageClass, false)) {
+        popMenu->ClosePopup();
+        return;
+    }
+    imgScreenShot->SetBitmap(MakeScreenshot(layPage));
+    imgScreenShot->show();
+    layPage->hide();
+    wsFrame->raise();
+    wsFrame->ShowFrame(nullptr, nullptr, nullptr, id1, 0, stData1);
+    popMenu->ClosePopup();
+}
+
+bool TMainFrm::isOverlayAperto() const { return layPage->isHidden() && imgScreenShot->isVisible(); }
+
+void TMainFrm::ChiudiOverlay() {
+    imgScreenShot->hide();
+    layPage->show();
+    wsFrame->lower();
+    imgSfondo->lower();
+}
+
+void TMainFrm::wsFrameFrameEvent(const TwsFrameEventArgs& e) {
+    if (e.EventType == QLatin1String("CLOSE") || e.EventType == QLatin1String("BACK")) ChiudiOverlay();
+    else if (e.EventType == QLatin1String("EXIT")) close();
+}
+
+void TMainFrm::SwipeMenuFrameEvent(const QString& eventType) {
+    if (eventType == QLatin1String("MINIMIZE")) showMinimized();
+}
+
+void TMainFrm::SwipeMenuFrameStartEndWait(bool startWait, const QString& msg) {
+    txPercDone->SetText({});
+    txLoading->SetText(msg.isEmpty() ? kTestoAttesa : msg);
+    rLoading->SetAlign(alClient);
+    aniLoading->hide();
+    txLoading->SetMargins(QMargins(8, 0, 0, 0));
+    rLoading->setVisible(startWait);
+    if (startWait) rLoading->raise();
+    else rLoading->lower();
+    layPage->Realign();
+    // The panel paints now, before the page's long task goes on.
+    QCoreApplication::processEvents();
+}

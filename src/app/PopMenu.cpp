@@ -1,0 +1,122 @@
+#include "app/PopMenu.h"
+
+#include "ui/kit/Effects.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/Text.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace {
+constexpr int kAltezzaVoce = 48;
+constexpr int kIcona = 24;
+constexpr int kMargineIcona = 12;
+constexpr TAlphaColor kPremuto = 0xFFEAF3FA;
+}  // namespace
+
+TPopMenuVoce::TPopMenuVoce(QWidget* parent, const QString& name, const QString& text, const QString& risorsaIcona)
+    : TRectangle(parent) {
+    setObjectName(name);
+    resize(parent->width(), kAltezzaVoce);
+    SetFill(0);
+    SetStroke(0);
+    setCursor(Qt::PointingHandCursor);
+    FIcona = new TImage(this);
+    FIcona->setObjectName(QStringLiteral("img") + name.mid(2));
+    FIcona->LoadFromFile(QStringLiteral(":/immagini/") + risorsaIcona + QStringLiteral(".svg"));
+    FIcona->resize(kIcona, kIcona);
+    FIcona->SetAlign(alLeft);
+    FIcona->SetMargins(QMargins(kMargineIcona, kMargineIcona, kMargineIcona, kMargineIcona));
+    FIcona->SetHitTest(false);
+    FTesto = new TText(this);
+    FTesto->setObjectName(QStringLiteral("tx") + name.mid(2));
+    FTesto->SetText(text);
+    QFont f(QStringLiteral("Calibri"));
+    f.setPixelSize(14);
+    FTesto->setFont(f);
+    FTesto->SetFontColor(QColor(0x35, 0x35, 0x35));
+    FTesto->SetWordWrap(true);
+    FTesto->SetHorzAlign(taLeading);
+    FTesto->SetAlign(alClient);
+    FTesto->SetMargins(QMargins(0, 0, 10, 0));
+    FTesto->SetHitTest(false);
+    Realign();
+}
+
+void TPopMenuVoce::changeEvent(QEvent* e) {
+    TRectangle::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange) ::SetOpacity(this, isEnabled() ? 1.0 : 0.4);
+}
+
+void TPopMenuVoce::mousePressEvent(QMouseEvent* e) {
+    if (isEnabled()) SetFill(kPremuto);
+    TRectangle::mousePressEvent(e);
+}
+
+void TPopMenuVoce::mouseReleaseEvent(QMouseEvent* e) {
+    SetFill(0);
+    TRectangle::mouseReleaseEvent(e);
+}
+
+TPopMenu::TPopMenu(QWidget* window) : TRectangle(window) {
+    setObjectName(QStringLiteral("popMenu"));
+    SetFill(0xFFFFFFFF);
+    SetStroke(0);
+    SetCorners(TCorners(crBottomRight));
+    SetRadius(20);
+    SetPadding(QMargins(0, 10, 0, 4));
+    TShadowParams ombra;
+    ombra.Distance = 6;
+    ombra.Direction = 60;
+    ombra.Softness = 0.2;
+    ombra.Opacity = 0.15;
+    SetShadowEffect(this, ombra);
+
+    FFuori = new TControl(window);
+    FFuori->setObjectName(QStringLiteral("popMenuFuori"));
+    FFuori->SetAlign(alContents);
+    FFuori->hide();
+    FFuori->OnClick = [this](QObject*) { ClosePopup(); };
+    hide();
+}
+
+TPopMenuVoce* TPopMenu::AggiungiVoce(const QString& name, const QString& text, const QString& risorsaIcona) {
+    auto* voce = new TPopMenuVoce(this, name, text, risorsaIcona);
+    voce->SetAlign(alTop);
+    // New entries go below the others.
+    voce->move(0, height());
+    FVoci << voce;
+    Realign();
+    return voce;
+}
+
+int TPopMenu::VociVisibili() const {
+    int n = 0;
+    for (TPopMenuVoce* v : FVoci)
+        if (!v->isHidden()) ++n;
+    return n;
+}
+
+void TPopMenu::SetColoreIcone(const QColor& c) {
+    for (TPopMenuVoce* v : FVoci) v->Icona()->SetTintColor(c);
+}
+
+void TPopMenu::Popup() {
+    if (IsOpen()) return;
+    if (FFuori) {
+        FFuori->setGeometry(parentWidget()->rect());
+        FFuori->show();
+        FFuori->raise();
+    }
+    show();
+    raise();
+    Realign();
+    if (OnPopup) OnPopup(this);
+}
+
+void TPopMenu::ClosePopup() {
+    if (!IsOpen()) return;
+    hide();
+    if (FFuori) FFuori->hide();
+    if (OnClosePopup) OnClosePopup(this);
+}

@@ -1,0 +1,51 @@
+#include "app/SpeedButton.h"
+
+#include "ui/kit/Image.h"
+#include "ui/kit/Text.h"
+
+namespace {
+constexpr QSize kTab(184, 45);
+const QRect kIcona(16, 11, 24, 24);
+}  // namespace
+
+TSpeedButton::TSpeedButton(QWidget* parent) : TSpeedButton(parent, {}, {}, {}, {}, {}) {}
+
+TSpeedButton::TSpeedButton(QWidget* parent, const QString& name, const QString& caption, const QString& nomeDidascalia,
+                           const QString& nomeIcona, const QString& risorsaIcona)
+    : TControl(parent) {
+    setObjectName(name);
+    resize(kTab);
+    setCursor(Qt::PointingHandCursor);
+
+    FImmagine = new TImage(this);
+    FImmagine->setObjectName(QStringLiteral("img") + nomeIcona + QStringLiteral("SD"));
+    FImmagine->setGeometry(kIcona);
+    FPercorso = new TImage(this);
+    FPercorso->setObjectName(QStringLiteral("img") + nomeIcona);
+    FPercorso->setGeometry(kIcona);
+    if (!risorsaIcona.isEmpty()) {
+        FImmagine->LoadFromFile(QStringLiteral(":/immagini/") + risorsaIcona + QStringLiteral(".svg"));
+        FPercorso->LoadFromFile(QStringLiteral(":/immagini/") + risorsaIcona + QStringLiteral("Path.svg"));
+    }
+    FPercorso->hide();
+
+    FDidascalia = new TText(this);
+    FDidascalia->setObjectName(QStringLiteral("tx") + nomeDidascalia);
+    FDidascalia->SetText(caption);
+    QFont f(QStringLiteral("Calibri"));
+    f.setPixelSize(18);
+    FDidascalia->setFont(f);
+    FDidascalia->SetFontColor(Qt::white);
+    FDidascalia->SetHorzAlign(taLeading);
+    FDidascalia->SetVertAlign(taCenter);
+    FDidascalia->setGeometry(52, 0, kTab.width() - 52, kTab.height());
+    for (TControl* part : {static_cast<TControl*>(FImmagine), static_cast<TControl*>(FPercorso),
+                           static_cast<TControl*>(FDidascalia)})
+        part->SetHitTest(false);
+}
+
+void TSpeedButton::UsaPercorso(bool vettoriale, const QColor& colore) {
+    FImmagine->setVisible(!vettoriale);
+    FPercorso->setVisible(vettoriale);
+    FPercorso->SetTintColor(colore);
+}
