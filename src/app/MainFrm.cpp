@@ -289,14 +289,7 @@ void TMainFrm::ApplicaStile() {
 
     const bool predefinito = stile.StyleName == TAppStyleName::Aurem;
     // On a light brand the white logo tab needs its shadow to stand out.
-    if (stile.isUtilizzaOmbre) {
-        TShadowParams ombra;
-        ombra.Distance = 2;
-        ombra.Direction = 90;
-        ombra.Softness = 0.35;
-        ombra.Opacity = 0.18;
-        SetShadowEffect(rLogoQuorvane, ombra);
-    }
+    if (stile.isUtilizzaOmbre) SetShadowEffect(rLogoQuorvane, TShadowParams{2, 90, 0.35, 0.18, Qt::black});
     for (TSpeedButton* tab : Tabs()) tab->UsaPercorso(!predefinito, scritte);
     if (!predefinito) {
         CaricaImmagineBrand(imgLogoQuorvane, stile.RisorsaLogoMenu);

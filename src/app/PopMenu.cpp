@@ -65,12 +65,7 @@ TPopMenu::TPopMenu(QWidget* window) : TRectangle(window) {
     SetCorners(TCorners(crBottomRight));
     SetRadius(20);
     SetPadding(QMargins(0, 10, 0, 4));
-    TShadowParams ombra;
-    ombra.Distance = 6;
-    ombra.Direction = 60;
-    ombra.Softness = 0.2;
-    ombra.Opacity = 0.15;
-    SetShadowEffect(this, ombra);
+    SetShadowEffect(this, TShadowParams{6, 60, 0.2, 0.15, Qt::black});
 
     FFuori = new TControl(window);
     FFuori->setObjectName(QStringLiteral("popMenuFuori"));

@@ -8,6 +8,7 @@
 #include "support/PeFixture.h"
 #include "support/Screenshot.h"
 #include "support/TempHome.h"
+#include "support/TestoLog.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/FrameMenuData.h"
 #include "ui/frame/SwipeMenu.h"
@@ -26,15 +27,6 @@
 #include <memory>
 
 namespace {
-
-QString TestoLog() {
-    QString all;
-    for (const QFileInfo& f : QDir(CartellaLog()).entryInfoList(QDir::Files)) {
-        QFile file(f.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly)) all += QString::fromLatin1(file.readAll());
-    }
-    return all;
-}
 
 // A home folder with the given files and settings, its data module and the main window, shown.
 struct Finestra {

@@ -78,12 +78,7 @@ TfmMsg::TfmMsg(QWidget* mainRect) : TControl(mainRect) {
     RectSfondo->SetStrokeThickness(2);
     RectSfondo->SetRadius(20);
     RectSfondo->SetHitTest(true);
-    TShadowParams ombra;
-    ombra.Distance = 6;
-    ombra.Direction = 45;
-    ombra.Softness = 0.8;
-    ombra.Opacity = 0.6;
-    SetShadowEffect(RectSfondo, ombra);
+    SetShadowEffect(RectSfondo, TShadowParams{6, 45, 0.8, 0.6, Qt::black});
 
     imgAlto = Immagine(RectSfondo, QStringLiteral("imgAlto"), QStringLiteral("MsgCardAlto"), iwStretch);
     imgCentro = Immagine(RectSfondo, QStringLiteral("imgCentro"), QStringLiteral("MsgCardCentro"), iwStretch);
@@ -116,12 +111,7 @@ TfmMsg::TfmMsg(QWidget* mainRect) : TControl(mainRect) {
     RectB->setObjectName(QStringLiteral("RectB"));
     RectB->SetAnchors(TAnchors(akRight | akBottom));
     RectB->SetHitTest(true);  // its buttons take taps
-    TShadowParams luce;
-    luce.Distance = 4;
-    luce.Direction = 60;
-    luce.Softness = 0.2;
-    luce.Opacity = 0.2;
-    SetShadowEffect(RectB, luce);
+    SetShadowEffect(RectB, TShadowParams{4, 60, 0.2, 0.2, Qt::black});
 
     FRipresa.setSingleShot(true);
     FRipresa.setInterval(0);

@@ -1,6 +1,7 @@
 #include "PagineProva.h"
 #include "common/Log.h"
 #include "support/TempHome.h"
+#include "support/TestoLog.h"
 #include "ui/frame/FrameMenuData.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/kit/Animator.h"
@@ -15,15 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString TestoLog() {
-    QString all;
-    for (const QFileInfo& f : QDir(CartellaLog()).entryInfoList(QDir::Files)) {
-        QFile file(f.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly)) all += QString::fromLatin1(file.readAll());
-    }
-    return all;
-}
 
 // A window with a page layout under a 60-high bar, and its swipe menu.
 struct SwipeFixture : ::testing::Test {
