@@ -18,6 +18,7 @@ TwsFrame::TwsFrame(QWidget* parent) : TLayout(parent) {
     FBackground->SetHitTest(true);
     FBackground->SetAlign(alClient);
     FBackground->hide();
+    FBackground->OnResize = [this](QObject*) { PlaceSpinner(); };
     FBackground->OnClick = [this](QObject*) {
         if (BkClickGoBack) GoBack();
     };
@@ -239,8 +240,6 @@ void TwsFrame::WaitStart(const QString& msg) {
     if (!FSpinner) {
         FSpinner = new TAniIndicator(FBackground);
         FSpinner->setObjectName(QStringLiteral("wsFrameSpinner"));
-        FSpinner->SetMargins(QMargins(0, 0, 0, 140));
-        FSpinner->SetAlign(alCenter);
         FSpinner->SetHitTest(false);
         FSpinner->show();
     }
@@ -259,6 +258,14 @@ void TwsFrame::WaitStart(const QString& msg) {
     }
     FWaitText->SetText(msg);
     FBackground->Realign();
+    PlaceSpinner();
+}
+
+// Centred, with a bottom margin of 140: above the message.
+void TwsFrame::PlaceSpinner() {
+    if (!FSpinner) return;
+    const QRect area = FBackground->rect().adjusted(0, 0, 0, -140);
+    FSpinner->move(area.center() - FSpinner->rect().center());
 }
 
 void TwsFrame::WaitStop() {

@@ -95,6 +95,7 @@ private:
                                 const QString& stData, TuiListNode* node, const QString& objName, int id,
                                 int groupID);
     void Dispatch(const TwsFrameEvent& handler, const TwsFrameEventArgs& args);
+    void PlaceSpinner();
 
     QList<TFrameMenuData*> FFrames;
     TFrameMenuData* FShown = nullptr;

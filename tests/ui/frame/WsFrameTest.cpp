@@ -140,6 +140,8 @@ TEST_F(HostFixture, TheWaitingSpinnerKeepsTheBackgroundUntilItStops) {
     EXPECT_TRUE(spinner->Running());
     EXPECT_EQ(text->Text(), "Invio dei dati in corso . . .");
     EXPECT_TRUE(spinner->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_NEAR(spinner->geometry().center().x(), 500, 1);
+    EXPECT_LT(spinner->geometry().bottom(), text->geometry().center().y() - 20);  // above the message
     SetAnimationsEnabled(true);
     QTest::qWait(150);
     SalvaScreenshot(&form, "overlay_attesa");
