@@ -21,22 +21,43 @@ mkdir -p "$PUBLISH" "$HOME_DIR" "$WORK/published"
 
 SERVER=$ROOT/build/bin/quorvane-server
 
-# name | installed version | published version ("-": none published)
+# name | installed version | published version ("-": none published) | description
 APPS=(
-  "Mondrix|21.4.0.0|21.5.0.0"
-  "Ebranil|1.2.0.0|1.10.0.0"
-  "Sorvane|3.10.0.0|3.10.0.0"
-  "Korva|5.0.0.0|-"
+  "Mondrix|21.4.0.0|21.5.0.0|Contabilita e fatturazione elettronica"
+  "Ebranil|1.2.0.0|1.10.0.0|Gestione del magazzino e degli ordini"
+  "Sorvane|3.10.0.0|3.10.0.0|Agenda appuntamenti e promemoria"
+  "Korva|5.0.0.0|-|Strumenti di amministrazione"
+  "KwilGest|7.2.0.0|7.3.0.0|Gestionale per il punto vendita"
+  "PervoCassa|4.8.0.0|4.8.0.0|Cassa e scontrini"
 )
 echo "Making the demo applications..."
 for entry in "${APPS[@]}"; do
-  IFS='|' read -r name installed published <<<"$entry"
-  bash scripts/make-pe.sh "$name" "$installed" "$name (demo)" "$HOME_DIR/$name.exe"
+  IFS='|' read -r name installed published description <<<"$entry"
+  bash scripts/make-pe.sh "$name" "$installed" "$description" "$HOME_DIR/$name.exe"
   if [ "$published" != "-" ]; then
-    bash scripts/make-pe.sh "$name" "$published" "$name (demo)" "$WORK/published/$name.exe"
+    bash scripts/make-pe.sh "$name" "$published" "$description" "$WORK/published/$name.exe"
     "$SERVER" publish --root "$PUBLISH" "$WORK/published/$name.exe" >/dev/null
   fi
 done
+
+# The brand's web site shown above the cards: a local page, so that nothing
+# leaves this machine.
+mkdir -p "$PUBLISH/sito"
+cat >"$PUBLISH/sito/index.html" <<'HTML'
+<!DOCTYPE html>
+<html lang="it"><head><meta charset="utf-8"><title>Quorvane</title>
+<style>
+  body { margin: 0; font-family: "Carlito", "Calibri", sans-serif; color: #1d2b44;
+         background: linear-gradient(135deg, #f4f8fd, #dfeaf8); height: 100vh; display: flex;
+         align-items: center; justify-content: center; }
+  .box { text-align: center; max-width: 560px; padding: 24px; }
+  h1 { font-size: 30px; margin: 0 0 10px; color: #1e5aa8; }
+  p { font-size: 16px; line-height: 1.5; margin: 0; }
+</style></head>
+<body><div class="box"><h1>Le tue applicazioni, sempre aggiornate</h1>
+<p>Qui sotto trovi i programmi installati in questa cartella: quelli con una versione nuova
+si aggiornano con un tocco, uno alla volta o tutti insieme.</p></div></body></html>
+HTML
 
 PORT_FILE=$WORK/server.port
 "$SERVER" --root "$PUBLISH" --host 127.0.0.1 --port 0 --port-file "$PORT_FILE" >"$WORK/server.log" 2>&1 &
@@ -56,6 +77,8 @@ cat >"$HOME_DIR/Quorvane.ini" <<INI
 UpdateServer=$URL
 CatalogServer=$URL
 DownloadServer=$URL
+HomePageAurem=$URL/sito/index.html
+HomePageZelma=$URL/sito/index.html
 [CONFIG]
 CodiceCliente=DEMO
 INI

@@ -7,6 +7,7 @@
 #include "common/Impostazioni.h"
 #include "common/Log.h"
 #include "common/platform/Platform.h"
+#include "pages/RegistraPagine.h"
 
 #include "ui/system/MsgBoxSistema.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&traduzioni);
     InstallaMsgBoxSistema();
+    RegistraPagine();
     int result = 0;
     {
         TDBs dataModule;

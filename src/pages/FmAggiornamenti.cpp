@@ -1,0 +1,354 @@
+#include "pages/FmAggiornamenti.h"
+
+#include "app/DataModule.h"
+#include "common/Contesto.h"
+#include "common/Esecuzione.h"
+#include "common/VersioneFile.h"
+#include "net/DownloadFile.h"
+#include "net/GetLastVersionApp.h"
+#include "net/VersioneApp.h"
+#include "pages/FeedbackTocco.h"
+#include "pages/IconaApplicazione.h"
+#include "ui/frame/AniIndicator.h"
+#include "ui/frame/SwipeMenu.h"
+#include "ui/kit/Effects.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/Rectangle.h"
+#include "ui/kit/ScrollBox.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/WebBrowser.h"
+#include "ui/list/UiList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QPointer>
+
+namespace {
+
+constexpr TAlphaColor kRosso = 0xFFFF0000;
+
+const QString kBtAppdownload = QStringLiteral("btAppdownload");
+const QString kBtAnnulla = QStringLiteral("btAnnulla");
+
+// "Mondrix.exe" and 2105 -> "Mondrix2105.zip".
+QString NomeArchivio(const QString& NomeFileApp, int intVersionApp) {
+    const int punto = NomeFileApp.lastIndexOf(u'.');
+    const QString base = punto >= 0 ? NomeFileApp.left(punto) : NomeFileApp;
+    return base + QString::number(intVersionApp) + QStringLiteral(".zip");
+}
+
+void Mostra(QWidget* w, bool visibile) {
+    if (w) w->setVisible(visibile);
+}
+
+}  // namespace
+
+TfmAggiornamenti::TfmAggiornamenti(QWidget* parent) : TLayout(parent) {
+    setObjectName(QStringLiteral("fmAggiornamenti"));
+    CreaControlli();
+    tmShow.setInterval(300);
+    tmShow.setSingleShot(true);
+    connect(&tmShow, &QTimer::timeout, this, [this] { AttaccaWeb(); });
+    tmWait.setInterval(3000);
+    tmWait.setSingleShot(true);
+}
+
+TfmAggiornamenti::~TfmAggiornamenti() {
+    delete ListaAggiornamenti;
+    if (WebBrowser1 && !WebBrowser1->parent()) delete WebBrowser1;
+}
+
+// ---- page interface ----
+
+void TfmAggiornamenti::InitFrame(TSwipeMenu* swipeMenu, TwsFrame* frame) {
+    SwipeMenu = swipeMenu;
+    wsFrame = frame;
+    const TAppStyle& stile = Contesto().AppStyle;
+    layApp->hide();
+    btInterrompiTutto->hide();
+    txLeTueApp->SetFontColor(KitColor(ColoreTitoli()));
+    txBtnInterrompiTutto->SetFontColor(KitColor(ColoreTitoli()));
+    imgInterrmpiTutto->SetTintColor(KitColor(ColoreTitoli()));
+    txBtnAggiornaTutto->SetFontColor(KitColor(stile.ColoreScritte));
+    imgAggiornaTutto->SetTintColor(KitColor(stile.ColoreScritte));
+    btAppdownload->SetFill(ColoreAccento());
+    btAggiornaTutto->SetStroke(ColoreAccento());
+    QPixmap logo;
+    if (TDBs::CaricaRisorsaImmagine(stile.RisorsaLogoMenu, logo)) imgOffline->SetBitmap(logo.toImage());
+    StaccaWeb();
+    if (!WebBrowser1 || WebBrowser1->URL().isEmpty()) {
+        layOffline->hide();
+        if (Contesto().isBrowser) CaricaSito();
+    }
+    uiList->NewNodeModel(exAppUpdate, 1);
+    ListaAggiornamenti = new TDownloadFile();
+    ListaAggiornamenti->OnReceiveFile = [this](QObject*, qint64 length, qint64 read, bool& abort, QObject* obj,
+                                               TItemDownload*) { ProgressoRiga(length, read, abort, obj); };
+    ListaAggiornamenti->OnBeforeStartDownload = [this](TItemDownload* item, QObject* obj) {
+        InizioDownloadRiga(item, obj);
+    };
+    ListaAggiornamenti->OnReceiveFileStart = nullptr;
+    ListaAggiornamenti->OnReceiveFileEnd = [this](QObject*, qint64, bool& aborted, QObject* obj, TItemDownload*,
+                                                  QString&, int&) { FineDownloadRiga(aborted, obj); };
+    LoadApplicationFiles();
+}
+
+void TfmAggiornamenti::ReleaseFrame() {
+    delete ListaAggiornamenti;
+    ListaAggiornamenti = nullptr;
+}
+
+void TfmAggiornamenti::ActivateFrame() {
+    btAggiornaTutto->show();
+    tmShow.start();
+}
+
+void TfmAggiornamenti::DeactivateFrame() {
+    tmShow.stop();
+    StaccaWeb();
+}
+
+bool TfmAggiornamenti::BackRequest() { return SwipeMenu && SwipeMenu->GoBack(); }
+
+TAlphaColor TfmAggiornamenti::ColoreAccento() const { return SwipeMenu ? SwipeMenu->ColorSelect : 0xFFFFA500; }
+
+TAlphaColor TfmAggiornamenti::ColoreTitoli() const { return SwipeMenu ? SwipeMenu->ColorBkTitle : 0xFF4B4B4B; }
+
+// ---- the cards ----
+
+void TfmAggiornamenti::LoadApplicationFiles() {
+    ++FCaricamento;
+    uiList->ClearNodes();
+    AspettoAggiornaTutto(false);
+    layApp->hide();
+    layAppDownloading->hide();
+    btAppdownload->hide();
+    const TContesto& c = Contesto();
+    txDirectoryHome->SetText(c.DirectoryHome);
+
+    QDir home(c.DirectoryHome);
+    const QStringList files = home.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QString sestesso = c.NomeEseguibile + QStringLiteral(".exe");
+    for (const QString& nome : files) {
+        if (!nome.toUpper().endsWith(QLatin1String(".EXE"))) continue;
+        if (nome.compare(sestesso, Qt::CaseInsensitive) == 0) continue;
+        // Answers of an earlier load (the list was loaded again meanwhile) are dropped.
+        const int caricamento = FCaricamento;
+        QPointer<TfmAggiornamenti> pagina(this);
+        GetLastVersionAppThr(nome, home.filePath(nome),
+                             [pagina, caricamento](const QString& NomeApp, const QString& NomeFileApp,
+                                                   const QString& VersionApp, int intVersionApp, const QDate& date,
+                                                   const QString& CustomCode) {
+                                 if (!pagina || pagina->FCaricamento != caricamento) return;
+                                 pagina->RicevutaVersione(NomeApp, NomeFileApp, VersionApp, intVersionApp, date,
+                                                          CustomCode);
+                             });
+    }
+}
+
+void TfmAggiornamenti::RicevutaVersione(const QString& NomeApp, const QString& NomeFileApp, const QString& VersionApp,
+                                        int intVersionApp, const QDate&, const QString& CustomCode) {
+    if (intVersionApp <= 0 || CustomCode.isEmpty()) return;
+    layApp->show();
+    TuiListNode* card = uiList->Add(exAppUpdate);
+    if (!card) return;
+    if (Contesto().AppStyle.isUtilizzaOmbre && card->MainObj()) {
+        TShadowParams ombra;
+        ombra.Distance = 2;
+        ombra.Direction = 45;
+        ombra.Softness = 0.2;
+        ombra.Opacity = 0.2;
+        ombra.ShadowColor = Qt::black;
+        SetShadowEffect(card->MainObj(), ombra);
+    }
+    try {
+        card->SetsValoreName(QStringLiteral("txFileNameExists"), NomeApp);
+        QString nome = NomeApp;
+        NomeProdottoBrand(nome, Contesto().AppStyle.StyleName);
+        card->SetsValoreName(QStringLiteral("txAppName"), nome);
+        const int installata = LeggiDatiInstallati(card);
+        const bool offerta = installata < intVersionApp;
+        if (offerta) {
+            card->SetsValoreName(QStringLiteral("txAppLastVersion"), QStringLiteral("Disponibile versione ") + VersionApp);
+            card->SetsValoreName(QStringLiteral("txUrlDownload"), IndirizzoUpdateServer() + QStringLiteral("/quorvane/") +
+                                                                      NomeArchivio(NomeFileApp, intVersionApp));
+            AspettoAggiornaTutto(true);
+        }
+        Mostra(Parte<QWidget>(card, kBtAppdownload), offerta);
+        Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), !offerta);
+    } catch (...) {
+        // The card stays as far as it got.
+    }
+}
+
+int TfmAggiornamenti::LeggiDatiInstallati(TuiListNode* card) {
+    const QString nome = card->GetsValoreName(QStringLiteral("txFileNameExists"));
+    if (nome.isEmpty()) return 0;
+    const QString file = Contesto().DirectoryHome + nome;
+    if (auto* img = Parte<TImage>(card, QStringLiteral("imgAppUpdate"))) img->SetBitmap(IconaEseguibile(file));
+    try {
+        QString descrizione = DescrizioneFile(file);
+        NomeProdottoBrand(descrizione, Contesto().AppStyle.StyleName);
+        card->SetsValoreName(QStringLiteral("txAppDescription"), descrizione);
+    } catch (...) {
+        // No description: the card shows none.
+    }
+    const QString versione = VersioneFile(file, 2);
+    if (!versione.isEmpty()) card->SetsValoreName(QStringLiteral("txAppVersion"), QStringLiteral("versione ") + versione);
+    bool ok = false;
+    const int numero = QString(versione).remove(u'.').toInt(&ok);
+    return ok ? numero : 0;
+}
+
+// ---- starting, following and cancelling updates ----
+
+void TfmAggiornamenti::uiListNodeTap(TuiListNode* node, const QString& objName) {
+    if (objName == kBtAppdownload) {
+        FeedbackTocco(Parte<QWidget>(node, kBtAppdownload), ColoreAccento(), 0.6);
+        AvviaDownload(node);
+        AggiornaContatore();
+    } else if (objName == kBtAnnulla) {
+        AnnullaRiga(node);
+    }
+}
+
+void TfmAggiornamenti::AvviaDownload(TuiListNode* card) {
+    Mostra(Parte<QWidget>(card, kBtAppdownload), false);
+    const QString url = card->GetsValoreName(QStringLiteral("txUrlDownload"));
+    // Placed under the name the card shows: the brand's own.
+    QString nomeFile = card->GetsValoreName(QStringLiteral("txAppName"));
+    const int punto = nomeFile.lastIndexOf(u'.');
+    if (punto > 0) nomeFile.truncate(punto);
+    nomeFile += QStringLiteral(".exe");
+    ListaAggiornamenti->AddDownload(url, card->MainObj(), nomeFile, false, {});
+}
+
+void TfmAggiornamenti::btAggiornaTuttoClick() {
+    FeedbackTocco(btAggiornaTutto, ColoreAccento(), 0.6);
+    for (TuiListNode* card : uiList->Nodes()) {
+        auto* bt = Parte<QWidget>(card, kBtAppdownload);
+        if (!bt || bt->isHidden() || !bt->isEnabled()) continue;
+        AvviaDownload(card);
+    }
+    if (AggiornaContatore() > 0) btInterrompiTutto->show();
+}
+
+TuiListNode* TfmAggiornamenti::SchedaDi(QObject* aItemObj) const {
+    for (TuiListNode* card : uiList->Nodes())
+        if (card->MainObj() == aItemObj) return card;
+    return nullptr;
+}
+
+void TfmAggiornamenti::InizioDownloadRiga(TItemDownload*, QObject* aItemObj) {
+    if (TuiListNode* card = SchedaDi(aItemObj)) {
+        Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), false);
+        Mostra(Parte<QWidget>(card, kBtAppdownload), false);
+        card->SetsValoreName(QStringLiteral("txPercentDone"), {});
+        card->SetsValoreName(QStringLiteral("txAppAggiornamento"), QStringLiteral("Aggiornamento"));
+        Mostra(Parte<QWidget>(card, kBtAnnulla), true);
+        Mostra(Parte<QWidget>(card, QStringLiteral("layAppDownloading")), true);
+        if (auto* ani = Parte<TAniIndicator>(card, QStringLiteral("aniDownload"))) {
+            ani->SetColor(KitColor(ColoreAccento()));
+            ani->SetRunning(true);
+        }
+    }
+    AggiornaContatore();
+    QCoreApplication::processEvents();
+}
+
+void TfmAggiornamenti::ProgressoRiga(qint64 AContentLength, qint64 AReadCount, bool& AAbort, QObject* aItemObj) {
+    TuiListNode* card = SchedaDi(aItemObj);
+    if (!card) {
+        // Its card is gone (the list was loaded again): nobody can follow it any more.
+        AAbort = true;
+        return;
+    }
+    card->SetsValoreName(QStringLiteral("txPercentDone"),
+                         QStringLiteral("(") + QString::number(PercentualeDownload(AContentLength, AReadCount)) +
+                             QStringLiteral("%)"));
+    auto* annulla = Parte<QWidget>(card, kBtAnnulla);
+    if (!annulla || annulla->isHidden()) AAbort = true;
+    QCoreApplication::processEvents();
+}
+
+void TfmAggiornamenti::FineDownloadRiga(bool isAborted, QObject* aItemObj) {
+    if (TuiListNode* card = SchedaDi(aItemObj)) {
+        Mostra(Parte<QWidget>(card, kBtAppdownload), false);
+        Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), false);
+        Mostra(Parte<QWidget>(card, QStringLiteral("layAppDownloading")), false);
+        if (auto* ani = Parte<TAniIndicator>(card, QStringLiteral("aniDownload"))) ani->SetRunning(false);
+        if (isAborted) {
+            Mostra(Parte<QWidget>(card, kBtAppdownload), true);
+        } else {
+            LeggiDatiInstallati(card);
+            Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), true);
+            Mostra(Parte<QWidget>(card, QStringLiteral("layImageDone")), true);
+        }
+    }
+    if (AggiornaContatore() == 0) {
+        btInterrompiTutto->hide();
+        AspettoAggiornaTutto(QualcheOfferta());
+    }
+}
+
+int TfmAggiornamenti::AggiornaContatore() {
+    const int n = ListaAggiornamenti ? ListaAggiornamenti->Count() : 0;
+    if (n == 1) {
+        txQtaAggiornamento->SetText(QStringLiteral("1 applicativo in aggiornamento"));
+    } else if (n >= 2) {
+        txQtaAggiornamento->SetText(QString::number(n) + QStringLiteral(" applicativi in aggiornamento"));
+    } else {
+        txQtaAggiornamento->SetText({});
+        AspettoAggiornaTutto(QualcheOfferta());
+    }
+    const QString qta = txQtaAggiornamento->Text();
+    txBtnInterrompiTutto->SetText(qta.isEmpty() ? QStringLiteral("Interrompi aggiornamenti")
+                                                : QStringLiteral("interrompi ") + qta);
+    return n;
+}
+
+void TfmAggiornamenti::AnnullaRiga(TuiListNode* card) {
+    auto* annulla = Parte<QWidget>(card, kBtAnnulla);
+    if (!annulla || annulla->isHidden()) return;
+    annulla->hide();
+    card->SetsValoreName(QStringLiteral("txAppAggiornamento"), QStringLiteral("aggiornamento interrotto"));
+}
+
+void TfmAggiornamenti::btInterrompiTuttoClick() {
+    FeedbackTocco(btInterrompiTutto, kRosso, 0.6);
+    for (TuiListNode* card : uiList->Nodes()) AnnullaRiga(card);
+    btInterrompiTutto->hide();
+}
+
+bool TfmAggiornamenti::QualcheOfferta() const {
+    for (TuiListNode* card : uiList->Nodes()) {
+        auto* bt = Parte<QWidget>(card, kBtAppdownload);
+        if (bt && !bt->isHidden()) return true;
+    }
+    return false;
+}
+
+// Active: filled in the accent colour, "Aggiorna tutto" in white. Idle: the
+// accent colour with alpha 0, "Tutto aggiornato" in the brand's text colour.
+void TfmAggiornamenti::AspettoAggiornaTutto(bool attivo) {
+    const TAlphaColor accento = ColoreAccento();
+    const TAlphaColor scritte = attivo ? 0xFFFFFFFF : Contesto().AppStyle.ColoreScritte;
+    btAggiornaTutto->SetFillColor(KitColor(attivo ? accento : TAlphaColor(accento + 0x01000000u)));
+    txBtnAggiornaTutto->SetText(attivo ? QStringLiteral("Aggiorna tutto") : QStringLiteral("Tutto aggiornato"));
+    txBtnAggiornaTutto->SetFontColor(KitColor(scritte));
+    imgAggiornaTutto->SetTintColor(KitColor(scritte));
+}
+
+// ---- the home folder ----
+
+void TfmAggiornamenti::Rectangle3Click() {
+    LoadApplicationFiles();
+    tmShow.start();
+}
+
+void TfmAggiornamenti::txDirectoryHomeClick() {
+    if (tmWait.isActive()) return;
+    tmWait.start();
+    ApriCartella(txDirectoryHome->Text().trimmed());
+}

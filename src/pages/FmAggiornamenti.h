@@ -1,0 +1,145 @@
+#pragma once
+// The Updates page: one card per application executable of the home folder
+// with its installed and latest version; offers the newer ones, one by one or
+// all at once, with progress and cancellation per card. Above the cards, the
+// brand's web site (or the offline notice).
+#include "ui/frame/FrameView.h"
+#include "ui/kit/KitTypes.h"
+#include "ui/kit/Layout.h"
+#include "ui/list/UiListNode.h"
+
+#include <QDate>
+#include <QTimer>
+
+class QObject;
+class TAniIndicator;
+class TDownloadFile;
+class TImage;
+class TItemDownload;
+class TRectangle;
+class TScrollBox;
+class TSwipeMenu;
+class TText;
+class TuiList;
+class TuiListNode;
+class TWebBrowser;
+class TwsFrame;
+
+class TfmAggiornamenti : public TLayout, public IFrameView {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmAggiornamenti(QWidget* parent = nullptr);
+    ~TfmAggiornamenti() override;
+
+    // ---- page interface ----
+    void InitFrame(TSwipeMenu* swipeMenu, TwsFrame* wsFrame) override;
+    void ReleaseFrame() override;
+    void ActivateFrame() override;
+    void DeactivateFrame() override;
+    bool BackRequest() override;
+    void MenuOpened() override {}
+    void MenuClosed() override {}
+
+    // ---- page state ----
+    TDownloadFile* ListaAggiornamenti = nullptr;
+    TSwipeMenu* SwipeMenu = nullptr;
+    TwsFrame* wsFrame = nullptr;
+
+    // ---- upper area: the brand's site or the offline notice ----
+    TLayout* layMain = nullptr;
+    TLayout* layMainInfo = nullptr;
+    TRectangle* Rectangle3 = nullptr;
+    TWebBrowser* WebBrowser1 = nullptr;  // made on first load; detached while the page is hidden
+    TLayout* layOffline = nullptr;
+    TImage* imgOffline = nullptr;
+    TText* txOffline = nullptr;
+
+    // ---- lower area: the cards ----
+    TLayout* layApp = nullptr;
+    TLayout* layAppTop = nullptr;
+    TText* txLeTueApp = nullptr;
+    TRectangle* btAggiornaTutto = nullptr;
+    TText* txBtnAggiornaTutto = nullptr;
+    TImage* imgAggiornaTutto = nullptr;
+    TRectangle* btInterrompiTutto = nullptr;
+    TText* txBtnInterrompiTutto = nullptr;
+    TImage* imgInterrmpiTutto = nullptr;
+    TScrollBox* psAppInstallate = nullptr;
+    TuiList* uiList = nullptr;
+
+    // ---- bottom strip ----
+    TLayout* layBottom = nullptr;
+    TText* txDirectoryHome = nullptr;
+    TText* txQtaAggiornamento = nullptr;
+
+    QTimer tmShow;
+    QTimer tmWait;
+
+    // ---- card template ----
+    TRectangle* exAppUpdate = nullptr;
+    TImage* imgAppUpdate = nullptr;
+    TText* txAppName = nullptr;
+    TText* txFileNameExists = nullptr;
+    TText* txAppVersion = nullptr;
+    TText* txAppDescription = nullptr;
+    TRectangle* btAppdownload = nullptr;
+    TText* txAppLastVersion = nullptr;
+    TImage* imgAppLastVersion = nullptr;
+    TText* txAppAggiornata = nullptr;
+    TImage* layImageDone = nullptr;
+    TLayout* layAppDownloading = nullptr;
+    TText* txAppAggiornamento = nullptr;
+    TAniIndicator* aniDownload = nullptr;
+    TText* txPercentDone = nullptr;
+    TText* btAnnulla = nullptr;
+    TText* txUrlDownload = nullptr;
+
+    // ---- behaviour ----
+    void LoadApplicationFiles();
+    void RicevutaVersione(const QString& NomeApp, const QString& NomeFileApp, const QString& VersionApp,
+                          int intVersionApp, const QDate& ReleaseDate, const QString& CustomCode);
+    int LeggiDatiInstallati(TuiListNode* card);
+    int AggiornaContatore();
+    void AnnullaRiga(TuiListNode* card);
+    void btAggiornaTuttoClick();
+    void btInterrompiTuttoClick();
+    void Rectangle3Click();
+    void txDirectoryHomeClick();
+
+    // A card's control of a template child, by the child's name.
+    template <class T>
+    T* Parte(TuiListNode* card, const QString& name) const {
+        return card ? qobject_cast<T*>(card->FindObj(name)) : nullptr;
+    }
+
+private:
+    // Construction of the controls (FmAggiornamentiForm.cpp, FmAggiornamentiCard.cpp).
+    void CreaControlli();
+    void CreaAreaSito();
+    void CreaAreaApp();
+    void CreaStriscia();
+    void CreaModelloScheda();
+
+    void uiListNodeTap(TuiListNode* node, const QString& objName);
+    void AvviaDownload(TuiListNode* card);
+    bool MostraDownload(TuiListNode* card);
+    void AspettoAggiornaTutto(bool attivo);
+    bool QualcheOfferta() const;
+    TuiListNode* SchedaDi(QObject* aItemObj) const;
+
+    // Download events.
+    void InizioDownloadRiga(TItemDownload* ItemDownload, QObject* aItemObj);
+    void ProgressoRiga(qint64 AContentLength, qint64 AReadCount, bool& AAbort, QObject* aItemObj);
+    void FineDownloadRiga(bool isAborted, QObject* aItemObj);
+
+    // Web view.
+    void CaricaSito();
+    void StaccaWeb();
+    void AttaccaWeb();
+    void WebBrowser1DidFailLoadWithError();
+
+    TAlphaColor ColoreAccento() const;
+    TAlphaColor ColoreTitoli() const;
+
+    int FCaricamento = 0;  // which load of the list the version answers belong to
+};

@@ -1,0 +1,6 @@
+#include "pages/RegistraPagine.h"
+
+#include "pages/FmAggiornamenti.h"
+#include "ui/frame/FrameMenuData.h"
+
+void RegistraPagine() { RegistraClassePagina<TfmAggiornamenti>(); }

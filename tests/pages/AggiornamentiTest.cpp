@@ -1,0 +1,247 @@
+// The Updates page inside the real main window: a temporary home folder with
+// real Windows executables, the real server on 127.0.0.1, real mouse clicks.
+#include "app/DataModule.h"
+#include "app/MainFrm.h"
+#include "common/Contesto.h"
+#include "common/Impostazioni.h"
+#include "common/VersioneFile.h"
+#include "net/DownloadFile.h"
+#include "pages/FmAggiornamenti.h"
+#include "pages/RegistraPagine.h"
+#include "support/PeFixture.h"
+#include "support/Screenshot.h"
+#include "support/ServerProcess.h"
+#include "support/TempHome.h"
+#include "ui/frame/SwipeMenu.h"
+#include "ui/kit/Animator.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/Rectangle.h"
+#include "ui/kit/Text.h"
+#include "ui/kit/WebBrowser.h"
+#include "ui/list/UiList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct App {
+    QString nome;        // file in the home folder
+    QString installata;  // "" = not a Windows executable with a version
+    QString pubblicata;  // "" = no version file on the server
+};
+
+// The main window on a home folder with these applications, the server
+// publishing their newer versions, and the Updates page it opens.
+class Aggiornamenti : public ::testing::Test {
+protected:
+    void Apri(const QList<App>& apps, const QStringList& guasti = {}, const QString& exe = QStringLiteral("Quorvane.exe")) {
+        home = std::make_unique<TempHome>(exe);
+        server = std::make_unique<ServerProcess>(guasti);
+        ASSERT_TRUE(server->isRunning());
+        // One of the maker's own program names makes the window open on the Updates tab;
+        // the server publishes nothing for it, so it never gets a card.
+        ASSERT_TRUE(ScriviPe(home->File("KwilGest.exe"), "7.2.0.0"));
+        for (const App& a : apps) {
+            if (!a.installata.isEmpty()) ASSERT_TRUE(ScriviPe(home->File(a.nome), a.installata, a.nome + " (prova)"));
+            else home->Write(a.nome, "MZ");
+            if (!a.pubblicata.isEmpty()) {
+                const QString path = server->Root() + QStringLiteral("exe/") + a.nome;
+                ASSERT_TRUE(ScriviPe(path, a.pubblicata, a.nome + " (prova)"));
+                ASSERT_TRUE(server->Publish({path}));
+            }
+        }
+        server->UseAsUpdateServer();
+        if (!sito.isEmpty()) IniStr("SERVER", "HomePageAurem", sito, true, true);
+        RegistraPagine();
+        dati = std::make_unique<TDBs>();
+        frm = std::make_unique<TMainFrm>();
+        frm->resize(1000, 700);
+        frm->show();
+        pagina = qobject_cast<TfmAggiornamenti*>(frm->SwipeMenu->CurrentFrame());
+        ASSERT_NE(pagina, nullptr);
+    }
+
+    void TearDown() override {
+        frm.reset();
+        dati.reset();
+        server.reset();
+        home.reset();
+        Contesto().isDownloadInCorso = false;
+    }
+
+    bool AttendiSchede(int n) {
+        const bool ok = QTest::qWaitFor([&] { return pagina->uiList->Count() >= n; }, 20000);
+        QTest::qWait(400);  // the other lookups answer too, and the cards settle
+        return ok;
+    }
+    bool AttendiFineDownload() {
+        return QTest::qWaitFor([&] { return pagina->ListaAggiornamenti->Count() == 0; }, 60000);
+    }
+
+    TuiListNode* Scheda(const QString& titolo) const {
+        for (TuiListNode* card : pagina->uiList->Nodes())
+            if (card->GetsValoreName("txAppName") == titolo) return card;
+        return nullptr;
+    }
+    QString Testo(TuiListNode* card, const QString& nome) const { return card->GetsValoreName(nome); }
+    bool Visibile(TuiListNode* card, const QString& nome) const {
+        QWidget* w = card->FindObj(nome);
+        return w && w->isVisible();
+    }
+    void Clic(QWidget* w) const {
+        ASSERT_TRUE(w && w->isVisible());
+        QTest::mouseClick(frm->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(frm.get(), w->rect().center()));
+    }
+    QString Contatore() const { return pagina->txQtaAggiornamento->Text(); }
+
+    QString sito;  // the brand's site address
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<ServerProcess> server;
+    std::unique_ptr<TDBs> dati;
+    std::unique_ptr<TMainFrm> frm;
+    TfmAggiornamenti* pagina = nullptr;
+};
+
+TEST_F(Aggiornamenti, OneCardPerApplicationWithItsInstalledAndLatestVersion) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"},
+          {"Ebranil.exe", "21.5.0.0", "21.5.0.0"},
+          {"Korva.exe", "5.0.0.0", ""},              // no version file on the server
+          {"Quorvane.exe", "1.0.0.0", "99.0.0.0"},   // the program itself, even with a newer version
+          {"leggimi.txt", "", "", }}));
+    ASSERT_TRUE(AttendiSchede(2));
+    EXPECT_EQ(pagina->uiList->Count(), 2);
+    EXPECT_TRUE(pagina->layApp->isVisible());
+
+    TuiListNode* offerta = Scheda("Mondrix.exe");
+    ASSERT_NE(offerta, nullptr);
+    EXPECT_EQ(Testo(offerta, "txAppVersion"), "versione 21.04");
+    EXPECT_EQ(Testo(offerta, "txAppDescription"), "Mondrix.exe (prova)");
+    EXPECT_EQ(Testo(offerta, "txAppLastVersion"), "Disponibile versione 21.05");
+    EXPECT_EQ(Testo(offerta, "txUrlDownload"), server->BaseUrl() + "/quorvane/Mondrix2105.zip");
+    EXPECT_TRUE(Visibile(offerta, "btAppdownload"));
+    EXPECT_FALSE(Visibile(offerta, "txAppAggiornata"));
+    auto* icona = qobject_cast<TImage*>(offerta->FindObj("imgAppUpdate"));
+    ASSERT_NE(icona, nullptr);
+    EXPECT_EQ(icona->Bitmap().size() / icona->Bitmap().devicePixelRatio(), QSize(48, 48));
+
+    TuiListNode* corrente = Scheda("Ebranil.exe");
+    ASSERT_NE(corrente, nullptr);
+    EXPECT_EQ(Testo(corrente, "txAppVersion"), "versione 21.05");
+    EXPECT_FALSE(Visibile(corrente, "btAppdownload"));
+    EXPECT_TRUE(Visibile(corrente, "txAppAggiornata"));
+    EXPECT_FALSE(Visibile(corrente, "layImageDone"));
+
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Aggiorna tutto");
+    EXPECT_EQ(pagina->txDirectoryHome->Text(), home->Path());
+    // No site address is set: the offline notice takes the upper area.
+    EXPECT_TRUE(pagina->layOffline->isVisible());
+    SalvaScreenshot(frm.get(), "aggiornamenti_offerta_e_corrente");
+}
+
+TEST_F(Aggiornamenti, NothingToOfferGivesTheIdleLook) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Ebranil.exe", "1.10.0.0", "1.10.0.0"}}));
+    ASSERT_TRUE(AttendiSchede(1));
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Tutto aggiornato");
+    EXPECT_EQ(qAlpha(pagina->btAggiornaTutto->Fill()), 0);
+}
+
+TEST_F(Aggiornamenti, UpdateAllReplacesBothFilesAndCountsThem) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.2.0.0", "1.10.0.0"}},
+         {"--throttle", "3000", "--fault-only", ".zip"}));
+    ASSERT_TRUE(AttendiSchede(2));
+    const QByteArray mondrixPrima = home->Read("Mondrix.exe");
+    const QByteArray ebranilPrima = home->Read("Ebranil.exe");
+
+    Clic(pagina->btAggiornaTutto);
+    EXPECT_EQ(Contatore(), "2 applicativi in aggiornamento");
+    EXPECT_EQ(pagina->txBtnInterrompiTutto->Text(), "interrompi 2 applicativi in aggiornamento");
+    EXPECT_TRUE(pagina->btInterrompiTutto->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Testo(Scheda("Mondrix.exe"), "txPercentDone").isEmpty(); }, 10000));
+    EXPECT_TRUE(Visibile(Scheda("Mondrix.exe"), "layAppDownloading"));
+    EXPECT_TRUE(Visibile(Scheda("Mondrix.exe"), "btAnnulla"));
+    EXPECT_FALSE(Visibile(Scheda("Mondrix.exe"), "btAppdownload"));
+    SalvaScreenshot(frm.get(), "aggiornamenti_in_corso");
+
+    ASSERT_TRUE(AttendiFineDownload());
+    QTest::qWait(50);
+    EXPECT_EQ(VersioneFile(home->File("Mondrix.exe"), 2), "21.05");
+    EXPECT_EQ(VersioneFile(home->File("Ebranil.exe"), 2), "1.10");
+    EXPECT_EQ(home->Read("Mondrix.old"), mondrixPrima);
+    EXPECT_EQ(home->Read("Ebranil.old"), ebranilPrima);
+    for (const QString nome : {"Mondrix.exe", "Ebranil.exe"}) {
+        TuiListNode* card = Scheda(nome);
+        ASSERT_NE(card, nullptr) << nome.toStdString();
+        EXPECT_TRUE(Visibile(card, "txAppAggiornata"));
+        EXPECT_EQ(Testo(card, "txAppAggiornata"), "Aggiornato");
+        EXPECT_TRUE(Visibile(card, "layImageDone"));
+        EXPECT_FALSE(Visibile(card, "layAppDownloading"));
+    }
+    EXPECT_EQ(Testo(Scheda("Ebranil.exe"), "txAppVersion"), "versione 1.10");
+    EXPECT_EQ(Contatore(), "");
+    EXPECT_EQ(pagina->txBtnInterrompiTutto->Text(), "Interrompi aggiornamenti");
+    EXPECT_FALSE(pagina->btInterrompiTutto->isVisible());
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Tutto aggiornato");
+    SalvaScreenshot(frm.get(), "aggiornamenti_finiti");
+}
+
+TEST_F(Aggiornamenti, CancellingACardMidTransferOffersItAgainAndLeavesTheFile) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.2.0.0", "1.10.0.0"}},
+         {"--throttle", "300", "--fault-only", ".zip"}));
+    ASSERT_TRUE(AttendiSchede(2));
+    const QByteArray prima = home->Read("Mondrix.exe");
+    TuiListNode* mondrix = Scheda("Mondrix.exe");
+
+    Clic(pagina->btAggiornaTutto);
+    ASSERT_EQ(Contatore(), "2 applicativi in aggiornamento");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Testo(mondrix, "txPercentDone").isEmpty(); }, 10000));
+    Clic(mondrix->FindObj("btAnnulla"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Contatore() == "1 applicativo in aggiornamento"; }, 10000));
+    EXPECT_TRUE(Visibile(mondrix, "btAppdownload"));
+    EXPECT_FALSE(Visibile(mondrix, "layAppDownloading"));
+    EXPECT_EQ(home->Read("Mondrix.exe"), prima);
+    EXPECT_FALSE(QFile::exists(home->File("Mondrix.old")));
+    EXPECT_EQ(pagina->txBtnInterrompiTutto->Text(), "interrompi 1 applicativo in aggiornamento");
+    EXPECT_TRUE(Visibile(Scheda("Ebranil.exe"), "layAppDownloading"));
+
+    // The other one stops with the interrupt button.
+    Clic(pagina->btInterrompiTutto);
+    EXPECT_FALSE(pagina->btInterrompiTutto->isVisible());
+    ASSERT_TRUE(AttendiFineDownload());
+    EXPECT_TRUE(Visibile(Scheda("Ebranil.exe"), "btAppdownload"));
+    EXPECT_EQ(Contatore(), "");
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Aggiorna tutto");
+    EXPECT_EQ(QDir(home->Path()).entryList({"*.old", "*~*"}, QDir::Files), QStringList());
+}
+
+TEST_F(Aggiornamenti, TheSecondBrandShowsAndPlacesItsOwnNames) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}}, {}, QStringLiteral("ZELMQuorvane.exe")));
+    ASSERT_TRUE(AttendiSchede(1));
+    TuiListNode* card = Scheda("Tarvex.exe");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Testo(card, "txFileNameExists"), "Mondrix.exe");
+    EXPECT_EQ(Testo(card, "txAppDescription"), "Tarvex.exe (prova)");
+    SalvaScreenshot(frm.get(), "aggiornamenti_zelma");
+
+    Clic(card->FindObj("btAppdownload"));
+    EXPECT_EQ(Contatore(), "1 applicativo in aggiornamento");
+    ASSERT_TRUE(AttendiFineDownload());
+    EXPECT_EQ(VersioneFile(home->File("Tarvex.exe"), 2), "21.05");
+    EXPECT_TRUE(Visibile(card, "layImageDone"));
+}
+
+TEST_F(Aggiornamenti, ASiteThatCannotBeLoadedShowsTheOfflineNotice) {
+    // Nothing listens on port 1 of the loopback address.
+    sito = "http://127.0.0.1:1/";
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}}));
+    ASSERT_NE(pagina->WebBrowser1, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->layOffline->isVisible(); }, 20000));
+    EXPECT_FALSE(pagina->WebBrowser1->isVisible());
+    ASSERT_TRUE(AttendiSchede(1));
+    SalvaScreenshot(frm.get(), "aggiornamenti_offline");
+}
+
+}  // namespace
