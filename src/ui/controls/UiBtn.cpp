@@ -125,6 +125,8 @@ void TuiBtn::SetSelected(bool on) {
 }
 
 void TuiBtn::AnimClick() {
+    // A flash still running ends first (its end drops the effect).
+    if (TEffectStack* running = StackOf(this)) StopPropertyAnimation(running, "Brightness");
     SetContrastEffect(this, 0.9, 0.8);
     AnimateFloat(EffectStack(this), "Brightness", 0.15, 0.6, atIn, itLinear, [this] { ClearContrastEffect(this); });
 }

@@ -75,8 +75,12 @@ void TControl::paintEvent(QPaintEvent*) {
 
 void TControl::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (!IsLoading() && e->oldSize().isValid() && e->oldSize() != e->size())
-        ApplyAnchors(this, e->oldSize(), e->size());
+    // Widgets resized while hidden get one resize event when shown: the anchors
+    // then move children by the whole change since the size they were placed for.
+    if (!IsLoading()) {
+        if (FAnchorSize.isValid() && FAnchorSize != e->size()) ApplyAnchors(this, FAnchorSize, e->size());
+        FAnchorSize = e->size();
+    }
     Realign();
     if (FAlign != alNone && FAlign != alCenter) NotifyParentRealign();
     if (OnResize) OnResize(this);

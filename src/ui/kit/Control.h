@@ -82,7 +82,10 @@ public:
     // holds it in its moving content area).
     virtual QWidget* ChildrenHost() { return this; }
     // Called once a cloned tree has been read back completely.
-    virtual void Loaded() { Realign(); }
+    virtual void Loaded() {
+        FAnchorSize = size();
+        Realign();
+    }
 
     // Events; an assigned handler counts as "the control has a click (tap) handler".
     TNotifyEvent OnClick;
@@ -148,6 +151,8 @@ private:
     bool FShowHint = false;
     bool FAligning = false;
     bool FPressed = false;
+    // The size the anchored children's places refer to (invalid until known).
+    QSize FAnchorSize;
 
     friend class TLoadingScope;
 };

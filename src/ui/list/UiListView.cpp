@@ -183,7 +183,8 @@ bool TuiList::FocusedRect(TuiListNode* node) {
 // ---- keyboard ----
 
 void TuiList::KeyboardNavigate(int key, TAlphaColor color) {
-    TuiListNode* focused = FocusedNode();
+    // The selected row counts first, so that the arrows also walk back out of child rows.
+    TuiListNode* focused = FSelectedNode && FSelectedNode->Selected ? FSelectedNode : FocusedNode();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (OnNodeTap) OnNodeTap(this, focused, QString(), nullptr, QPointF());
     } else if (key == Qt::Key_Up) {

@@ -1,5 +1,6 @@
 // The alignment routine and anchors of the toolkit layer.
 #include "ui/kit/Animator.h"
+#include "ui/kit/Cloner.h"
 #include "ui/kit/Control.h"
 #include "ui/kit/Layout.h"
 
@@ -113,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
         for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+TEST(Anchors, ACopyResizedWhileHiddenMovesItsChildrenWhenShown) {
+    TLayout card;
+    card.resize(300, 100);
+    auto* tag = new TLayout(&card);
+    tag->setObjectName("rTag");
+    tag->setGeometry(240, 10, 50, 20);
+    tag->SetAnchors(TAnchors(akTop | akRight));
+    std::unique_ptr<QWidget> copy(CloneControl(&card));
+    copy->resize(400, 100);
+    copy->show();
+    EXPECT_EQ(copy->findChild<QWidget*>("rTag")->geometry(), QRect(340, 10, 50, 20));
+}
 
 TEST(Animator, AnimatesNamedPropertiesAndStopsAtTheEnd) {
     TLayout w;
