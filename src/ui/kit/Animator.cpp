@@ -40,8 +40,11 @@ void Animate(QObject* target, const QString& path, const QVariant& from, const Q
     QObject::connect(anim, &QVariantAnimation::valueChanged, target,
                      [target, path](const QVariant& v) { SetPathValue(target, path, v); });
     QObject::connect(anim, &QVariantAnimation::finished, target, [anim, onFinish = std::move(onFinish)]() {
-        // Renamed first so that the callback may start a new animation of the same property.
+        // Renamed first so that the callback may start a new animation of the same property,
+        // and let go by its target so that a callback freeing the target does not free it
+        // while it is still finishing.
         anim->setObjectName(QString());
+        anim->setParent(nullptr);
         anim->deleteLater();
         if (onFinish) onFinish();
     });
