@@ -1,7 +1,5 @@
 #include "net/ThreadRete.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <QThreadPool>
 
 QThreadPool& PoolRete() {
@@ -12,13 +10,4 @@ QThreadPool& PoolRete() {
         return p;
     }();
     return *pool;
-}
-
-void EseguiInGui(const std::function<void()>& passo) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
-        passo();
-        return;
-    }
-    QMetaObject::invokeMethod(app, passo, Qt::BlockingQueuedConnection);
 }
