@@ -17,6 +17,7 @@
 #include "ui/kit/Text.h"
 #include "ui/list/UiList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -100,6 +101,7 @@ void TMainFrm::FormCreate() {
     CreaMenuPopup();
 
     rLoadingAggiornamento = new TPannelloAutoAggiornamento(this);
+    AutoAggiornamento = new TAutoAggiornamento(*this, this);
     SetAlignOf(rLoadingAggiornamento, alContents);
 
     tmResizePopMenu.setInterval(100);
@@ -319,7 +321,7 @@ void TMainFrm::FormShow() {
     SetAlignOf(layPage, alClient);
     Realign();
     CreaMenuTop();
-    // The program's own update check starts here once it exists.
+    AutoAggiornamento->AggiornaQuorvane(QCoreApplication::arguments().mid(1));
     if (QFile::exists(Contesto().DirectoryHome + QStringLiteral("upgpsw.dat"))) RichiestaPassword();
 }
 

@@ -4,6 +4,7 @@
 // swipe menu shows one main page at a time, and dialog-like pages open in the
 // overlay host over a frozen picture of the page. Closing waits while a
 // downloaded file is being put in place.
+#include "app/AutoAggiornamento.h"
 #include "ui/frame/FrameEvents.h"
 #include "ui/kit/Control.h"
 
@@ -23,7 +24,7 @@ class TText;
 class TuiList;
 class TwsFrame;
 
-class TMainFrm : public TControl {
+class TMainFrm : public TControl, public IVistaAutoAggiornamento {
     Q_OBJECT
 public:
     explicit TMainFrm(QWidget* parent = nullptr);
@@ -76,6 +77,12 @@ public:
     void ApriOverlay(const QString& pageClass, int sizePerc, bool bkClickGoBack, int id1 = 0,
                      const QString& stData1 = {});
     bool isOverlayAperto() const;
+
+    // The program's own update (started when the window is first shown).
+    TAutoAggiornamento* AutoAggiornamento = nullptr;
+    void MostraAutoAggiornamento(const QString& versioneAttuale, const QString& versioneNuova) override;
+    void ProgressoAutoAggiornamento(int percentuale) override;
+    void FineAutoAggiornamento() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

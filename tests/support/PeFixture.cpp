@@ -42,7 +42,9 @@ bool ImpostaVersioneFissa(QByteArray& b, const QString& versione) {
         n[i] = parti[i].toUInt(&ok);
         if (!ok || n[i] > 0xFFFF) return false;
     }
-    const qsizetype fisso = b.indexOf(QByteArray::fromHex("bd04effe"));
+    // The block's own key first: the signature's bytes may also stand in code.
+    const qsizetype chiave = b.indexOf(Utf16(QStringLiteral("VS_VERSION_INFO")));
+    const qsizetype fisso = chiave < 0 ? -1 : b.indexOf(QByteArray::fromHex("bd04effe"), chiave);
     if (fisso < 0 || fisso + 24 > b.size()) return false;
     for (qsizetype at : {fisso + 8, fisso + 16}) {  // file version, product version
         Scrivi32(b, at, (n[0] << 16) | n[1]);
