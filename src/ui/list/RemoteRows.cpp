@@ -3,7 +3,7 @@
 #include "net/HttpRequest.h"
 #include "net/ThreadRete.h"
 #include "net/VersioneApp.h"
-#include "ui/kit/GuiThread.h"
+#include "common/ThreadGui.h"
 #include "ui/kit/Image.h"
 #include "ui/list/UiListNode.h"
 
@@ -38,7 +38,7 @@ void GetImageThread(TuiListNode* Node, QWidget* CmpImage, const QString& UrlImag
         QImage temporary;
         QImage* bitmap = aBmp ? aBmp : &temporary;
         HttpGetBitmap(bitmap, url, QString(), ImageTimeOutMs);
-        Synchronize([&] {
+        EseguiInGui([&] {
             if (!node) return;
             AssegnaImmagine(node->FindObj(name), *bitmap);
         });
@@ -51,7 +51,7 @@ void GetLastVersionAppThrd(QWidget* LabVersion, const QString& NomeApp, const QS
     PoolRete().start([label, NomeApp, PrefixVer] {
         const QString versione = LeggiVersioneTesto(NomeApp);
         if (versione.isEmpty()) return;
-        Synchronize([&] {
+        EseguiInGui([&] {
             if (!label) return;
             const QString text = PrefixVer + versione;
             if (auto* c = qobject_cast<TControl*>(label.data())) c->SetValueText(text);
