@@ -1,7 +1,7 @@
 // Tap routing with real mouse events through the window system (offscreen).
-#include "../kit/UiTestSupport.h"
 #include "ListFixture.h"
 
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, SlopTest,
 TEST_F(TapTest, APressHeldPastTheLongTapTimeGivesNoTapEvenWithoutHandler) {
     const QPoint p = At(rows[0], "txName");
     QTest::mousePress(Win(), Qt::LeftButton, Qt::NoModifier, p);
-    WaitMs(1500);
+    QTest::qWait(1500);
     QTest::mouseRelease(Win(), Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_EQ(rec.taps, 0);
     // The next short press is a tap again.

@@ -1,12 +1,11 @@
 // The visual binding with real widgets and real mouse clicks.
-#include "support/TempHome.h"
+#include "support/Screenshot.h"
 #include "ui/rds/RDSList.h"
 #include "ui/rds/RDSTileView.h"
 #include "ui/rds/RDSWidgetClone.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -49,12 +48,6 @@ struct Scheda {
     QLabel* foto;
     QPushButton* bottone;
 };
-
-QString PercorsoScreenshot(const QString& nome) {
-    const QString cartella = BuildDir() + QStringLiteral("/screenshots/");
-    QDir().mkpath(cartella);
-    return cartella + nome;
-}
 
 }  // namespace
 
@@ -154,7 +147,7 @@ TEST(RDSTileView, ShowsEachNodeInItsOwnCopyAndReportsClicks) {
     // Setting a value refreshes its control.
     lista.GetNode(0)->SetsValore("nome", "Mondrix Pro");
     EXPECT_EQ(qobject_cast<QLabel*>(lista.GetNode(0)->ValuesObj[0])->text(), "Mondrix Pro");
-    box.grab().save(PercorsoScreenshot("rds_tiles.png"));
+    SalvaScreenshot(&box, "rds_tiles");
 
     // Real clicks on a column's control and on a plain part of the card.
     auto* prezzo1 = qobject_cast<QWidget*>(lista.GetNode(1)->ValuesObj[1]);

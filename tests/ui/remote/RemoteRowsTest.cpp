@@ -6,7 +6,7 @@
 #include "ui/kit/Image.h"
 #include "ui/kit/Rectangle.h"
 #include "ui/kit/ScrollBox.h"
-#include "ui/list/RemoteRows.h"
+#include "ui/remote/RemoteRows.h"
 #include "ui/list/UiList.h"
 
 #include <QBuffer>

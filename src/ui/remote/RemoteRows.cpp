@@ -1,4 +1,4 @@
-#include "ui/list/RemoteRows.h"
+#include "ui/remote/RemoteRows.h"
 
 #include "net/HttpRequest.h"
 #include "net/ThreadRete.h"
