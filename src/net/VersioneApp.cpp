@@ -3,6 +3,7 @@
 #include "common/Impostazioni.h"
 #include "net/Estensione.h"
 #include "net/HttpGetText.h"
+#include "net/IndirizziServer.h"
 #include "net/NomiProdotto.h"
 
 #include <QRegularExpression>
@@ -28,11 +29,7 @@ QString NomeVer(const QString& nomeApp) {
 
 QDate DataNulla() { return QDate(1899, 12, 31); }
 
-QString IndirizzoUpdateServer() {
-    QString url = IniStr(QStringLiteral("SERVER"), QStringLiteral("UpdateServer"), {}).trimmed();
-    while (url.endsWith(u'/')) url.chop(1);
-    return url;
-}
+QString IndirizzoUpdateServer() { return IndirizzoServer(QStringLiteral("UpdateServer")); }
 
 QString NomeFileVer(const QString& nomeApp) { return NomeVer(NomeProdottoVer(nomeApp)); }
 

@@ -41,6 +41,10 @@ void ServerProcess::UseAsUpdateServer() const {
     IniStr(QStringLiteral("SERVER"), QStringLiteral("UpdateServer"), BaseUrl(), false, true);
 }
 
+void ServerProcess::UseAsCatalogServer() const {
+    IniStr(QStringLiteral("SERVER"), QStringLiteral("CatalogServer"), BaseUrl(), false, true);
+}
+
 void ServerProcess::Start(const QStringList& extraArguments) {
     const QString portFile = FWork.path() + QStringLiteral("/port");
     QFile::remove(portFile);

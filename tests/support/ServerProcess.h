@@ -31,6 +31,8 @@ public:
 
     // Points [SERVER] UpdateServer of the settings file in use at this server.
     void UseAsUpdateServer() const;
+    // The same for [SERVER] CatalogServer.
+    void UseAsCatalogServer() const;
 
     static QString Executable();
 
