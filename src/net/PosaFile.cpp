@@ -2,6 +2,7 @@
 
 #include "common/ErroreSistema.h"
 #include "common/EstraiZip.h"
+#include "common/Log.h"
 #include "common/RinumeraFile.h"
 
 #include <QFile>
@@ -56,10 +57,27 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     const QString old = p.Cartella + p.FileLocalOld;
     const QString tmp = p.Cartella + p.NomeFileLocaleTmp;
 
-    if (Esiste(old)) QFile::remove(old);
-    const bool spostato = Esiste(locale) && QFile::rename(locale, old);
+    // Where the previous file waits while the new one is placed.
+    QString parcheggio = old;
+    bool spostato = false;
+    if (p.Precedente == TPrecedente::CopieNumerate) {
+        parcheggio = NomeCopiaNumerata(locale, 1);
+        if (Esiste(locale)) {
+            if (!RinumeraFile(locale, p.Copie) || Esiste(locale)) {
+                if (errore) *errore = QStringLiteral("Impossibile rinumerare %1").arg(locale);
+                QFile::remove(tmp);
+                return false;
+            }
+            spostato = true;
+        }
+    } else {
+        if (Esiste(old)) QFile::remove(old);
+        spostato = Esiste(locale) && QFile::rename(locale, old);
+    }
     try {
         Colloca(p);
+        if (spostato && p.Precedente == TPrecedente::Rimosso && !QFile::remove(old))
+            Log(QStringLiteral("Rimozione di ") + old + QStringLiteral(" non riuscita: ") + TestoErroreSistema());
         return true;
     } catch (const std::exception& e) {
         if (errore) *errore = QString::fromStdString(e.what());
@@ -67,6 +85,6 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     // Whatever half-placed file there is goes, and the previous one comes back.
     QFile::remove(tmp);
     QFile::remove(locale);
-    if (spostato) QFile::rename(old, locale);
+    if (spostato) QFile::rename(parcheggio, locale);
     return false;
 }

@@ -2,6 +2,13 @@
 // Putting a received file in place in its folder.
 #include <QString>
 
+// What becomes of the file being replaced once the new one is in place.
+enum class TPrecedente {
+    Old,            // kept under FileLocalOld
+    CopieNumerate,  // kept as numbered copy 001, older copies shifted up to Copie
+    Rimosso,        // moved aside under FileLocalOld while placing, then removed
+};
+
 struct TPosaFile {
     QString Cartella;           // ends in a separator
     QString NomeFileLocale;     // the file being replaced, e.g. Mondrix.exe
@@ -9,11 +16,13 @@ struct TPosaFile {
     QString FileLocalOld;       // where the previous file is kept, e.g. Mondrix.old
     QString FileOriginalUnzip;  // the executable's name inside the archive
     bool isFileZip = false;
+    TPrecedente Precedente = TPrecedente::Old;
+    int Copie = 100;
 };
 
-// Moves the previous file aside to FileLocalOld, then renames the staging
-// file into place or unpacks it (the archive's executable renamed to the
-// local name when the two differ). When any step fails the staging file and
-// a partial file are removed, the previous file is put back from FileLocalOld,
-// and the reason goes to Errore. The staging file is gone in both cases.
+// Moves the previous file aside (as Precedente says), then renames the
+// staging file into place or unpacks it (the archive's executable renamed to
+// the local name when the two differ). When any step fails the staging file
+// and a partial file are removed, the previous file is put back, and the
+// reason goes to Errore. The staging file is gone in both cases.
 bool PosaFile(const TPosaFile& posa, QString* errore);
