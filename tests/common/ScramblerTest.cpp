@@ -56,4 +56,24 @@ TEST(Scrambler, AlphabetsHoldTheirCharacters) {
     for (QChar ch : QStringLiteral("*@._-$!'()+%|09azAZ")) EXPECT_TRUE(AlfabetoScramble().contains(ch)) << ch.toLatin1();
 }
 
+// The 64-bit state gives other codes than the 32-bit one under the same key;
+// the expected codes come from the same independent implementation.
+TEST(Scrambler, DayCodeUsesTheSixtyFourBitState) {
+    struct Giorno {
+        QDate data;
+        const char* codice;
+    };
+    const Giorno giorni[] = {
+        {QDate(2026, 12, 15), "8753fm"},
+        {QDate(2000, 1, 1), "yizgg3"},
+        {QDate(1899, 12, 30), "dedmq2"},
+    };
+    for (const Giorno& g : giorni) EXPECT_EQ(CodiceGiornoDel(g.data), g.codice) << g.data.toString().toStdString();
+    EXPECT_EQ(CodiceGiorno(), CodiceGiornoDel(QDate::currentDate()));
+    // Decrypting with the same key undoes it, as in 32 bits.
+    const TScramblerCostanti c{1103515245, 12345, 7919};
+    const QString cifrato = ScrambleTextUpper64Con("QUORVANEGIORN", 46371, true, c);
+    EXPECT_EQ(ScrambleTextUpper64Con(cifrato, 46371, false, c), "QUORVANEGIORN");
+}
+
 }  // namespace
