@@ -3,6 +3,7 @@
 #include "app/Avvio.h"
 #include "app/DataModule.h"
 #include "app/MainFrm.h"
+#include "app/SelDirFrm.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/Log.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     {
         TDBs dataModule;
         TMainFrm finestra;
+        // Made with the window, as the shell has always done; installs make their own.
+        TSelDirFrm SelDirFrm(&finestra);
         finestra.show();
         result = app.exec();
     }
