@@ -1,5 +1,6 @@
 // The visual binding with real widgets and real mouse clicks.
 #include "support/Screenshot.h"
+#include "support/TempHome.h"
 #include "ui/rds/RDSList.h"
 #include "ui/rds/RDSTileView.h"
 #include "ui/rds/RDSWidgetClone.h"
