@@ -38,6 +38,10 @@ TuiBtn* Bottone(QWidget* parent, const QString& name, const QString& caption, TA
     b->SetText(caption);
     b->SetColor(colore);
     b->setCursor(Qt::PointingHandCursor);
+    QFont f = b->font();
+    f.setPointSizeF(13);
+    f.setBold(true);
+    b->setFont(f);
     return b;
 }
 

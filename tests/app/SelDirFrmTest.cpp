@@ -86,7 +86,7 @@ TEST_F(SelDir, AFolderWithFilesAsksFirstAndOnlyYesCloses) {
     EXPECT_EQ(domanda->MsgCode, "CONFERMA");
     EXPECT_EQ(domanda->Msg, "La cartella non è vuota, saranno sovrascritti tutti i file.\r\n\r\nContinuare?");
     EXPECT_FALSE(Chiuso());
-    QTest::qWait(400);  // the panel's entrance
+    QTest::qWait(1000);  // the panel's entrance
     SalvaScreenshot(&dlg, "setup_cartella_domanda");
 
     Clic(domanda->BAnnulla);  // "NO"
