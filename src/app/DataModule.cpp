@@ -1,9 +1,10 @@
 #include "app/DataModule.h"
 
+#include "catalog/ListSetup.h"
 #include "common/Contesto.h"
+#include "common/InfoSistema.h"
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
-#include "common/platform/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,18 +16,7 @@ TDBs* DBs = nullptr;
 
 namespace {
 
-constexpr std::uint64_t kSpazioMinimo = 209'715'200;
-
 const char* const kPrefissiApp[] = {"ZELMA", "KWIL", "PERVO", "DRUX", "LUSTRANE"};
-
-// The root of the volume that the free-space rule looks at, or empty when the
-// rule does not apply (a network path, for one).
-QString RadiceVolume(const QString& percorso) {
-    if (percorso.size() >= 2 && percorso[0] >= u'A' && percorso[0] <= u'Z' && percorso[1] == u':')
-        return percorso.left(2) + u'\\';
-    if (percorso.startsWith(u'/')) return Contesto().DirectoryHome;
-    return {};
-}
 
 }  // namespace
 
@@ -42,6 +32,8 @@ TDBs::~TDBs() {
 
 void TDBs::DataModuleCreate() {
     TContesto& c = Contesto();
+    delete ListSetup;
+    ListSetup = new TListSetup();
     c.isAppPresenti = CercaAppPresenti();
     c.isDownloadInCorso = false;
     c.isBrowser = IniApplicazione().Exists() ? IniBool(QStringLiteral("CONFIG"), QStringLiteral("Browser"), true, true, false)
@@ -50,7 +42,10 @@ void TDBs::DataModuleCreate() {
     c.CodiceCliente = IniStr(QStringLiteral("CONFIG"), QStringLiteral("CodiceCliente"), {}).trimmed();
 }
 
-void TDBs::DataModuleDestroy() {}
+void TDBs::DataModuleDestroy() {
+    delete ListSetup;
+    ListSetup = nullptr;
+}
 
 bool TDBs::CercaAppPresenti() {
     const TContesto& c = Contesto();
@@ -66,12 +61,7 @@ bool TDBs::CercaAppPresenti() {
     return false;
 }
 
-bool TDBs::isSpazioDiscoBasso() {
-    const QString radice = RadiceVolume(Contesto().PercorsoEseguibile);
-    if (radice.isEmpty()) return false;
-    const auto libero = platform::FreeDiskSpace(radice.toStdString());
-    return libero && *libero < kSpazioMinimo;
-}
+bool TDBs::isSpazioDiscoBasso() { return ::isSpazioDiscoBasso(); }
 
 bool TDBs::CaricaRisorsaImmagine(const QString& resourceName, QPixmap& bitmap) {
     if (resourceName.isEmpty()) return false;

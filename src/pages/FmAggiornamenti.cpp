@@ -1,5 +1,7 @@
 #include "pages/FmAggiornamenti.h"
 
+#include "pages/ControlliPagina.h"
+
 #include "app/DataModule.h"
 #include "common/Contesto.h"
 #include "common/Esecuzione.h"

@@ -106,12 +106,6 @@ public:
     void Rectangle3Click();
     void txDirectoryHomeClick();
 
-    // A card's control of a template child, by the child's name.
-    template <class T>
-    T* Parte(TuiListNode* card, const QString& name) const {
-        return card ? qobject_cast<T*>(card->FindObj(name)) : nullptr;
-    }
-
 private:
     // Construction of the controls (FmAggiornamentiForm.cpp, FmAggiornamentiCard.cpp).
     void CreaControlli();

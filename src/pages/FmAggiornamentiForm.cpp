@@ -2,6 +2,8 @@
 // size 808 x 605.
 #include "pages/FmAggiornamenti.h"
 
+#include "pages/ControlliPagina.h"
+
 #include "ui/frame/AniIndicator.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/KitIcons.h"
@@ -19,29 +21,6 @@ constexpr TAlphaColor kArgento = 0xFFC0C0C0;
 constexpr TAlphaColor kBlu = 0xFF1E5AA8;
 constexpr TAlphaColor kRosso = 0xFFFF0000;
 constexpr TAlphaColor kVerde = 0xFF2EA44F;
-
-template <class T>
-T* Nuovo(QWidget* parent, const QString& name) {
-    T* c = new T(parent);
-    c->SetName(name);
-    return c;
-}
-
-TText* Testo(QWidget* parent, const QString& name, const QString& text, qreal size, TAlphaColor color,
-             const QString& family = {}) {
-    auto* t = Nuovo<TText>(parent, name);
-    if (!family.isEmpty()) {
-        QFont f = t->font();
-        f.setFamily(family);
-        t->setFont(f);
-    }
-    // Sizes are the design's pixels.
-    t->SetFontSize(size * 72.0 / 96.0);
-    t->SetFontColor(KitColor(color));
-    t->SetText(text);
-    t->SetHitTest(false);
-    return t;
-}
 
 TImage* Icona(QWidget* parent, const QString& name, const QByteArray& svg, int size, TAlphaColor tint) {
     auto* img = Nuovo<TImage>(parent, name);

@@ -1,0 +1,313 @@
+// The install of one package: the install folder is asked for, then a task
+// fetches the package's files one by one, puts each in place and performs its
+// action; every change of controls is handed to the GUI thread.
+#include "pages/FmSetup.h"
+
+#include "app/SelDirFrm.h"
+#include "catalog/ListSetup.h"
+#include "common/CartelleSistema.h"
+#include "common/Collegamento.h"
+#include "common/Contesto.h"
+#include "common/Esecuzione.h"
+#include "common/InfoSistema.h"
+#include "common/InstallaFont.h"
+#include "common/Log.h"
+#include "common/OperazioniFile.h"
+#include "common/Percorsi.h"
+#include "common/Testi.h"
+#include "net/Estensione.h"
+#include "net/HttpClient.h"
+#include "net/IndirizziServer.h"
+#include "net/PosaFile.h"
+#include "net/ThreadRete.h"
+#include "net/VersioneApp.h"
+#include "pages/LogoSetup.h"
+#include "ui/controls/UiBtn.h"
+#include "ui/controls/UiEdit.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/ProgressBar.h"
+#include "ui/kit/Text.h"
+#include "ui/msg/MsgFrame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
+
+namespace {
+
+constexpr int kTimeOutMs = 1'800'000;
+
+bool isDatabase(const QString& nome) {
+    const QString ext = EstensioneFile(nome).toUpper();
+    return ext == QLatin1String(".GDB") || ext == QLatin1String(".FDB");
+}
+
+// A bare executable's name ("Mondrix.exe", no folder part): its latest
+// published version comes from the update server.
+bool isEseguibileNudo(const QString& url) {
+    return EstensioneFile(url).toUpper() == QLatin1String(".EXE") && !url.contains(u'/') && !url.contains(u'\\');
+}
+
+QString NomeDaUrl(const QString& url) {
+    const qsizetype sep = std::max(url.lastIndexOf(u'/'), url.lastIndexOf(u'\\'));
+    return url.mid(sep + 1);
+}
+
+// The catalogue names the sub-folder and the file: they must stay inside the install folder.
+bool isDentro(const QString& cartella, const QString& file) {
+    const QString base = QDir::cleanPath(QDir(cartella).absolutePath()) + u'/';
+    const QString percorso = QDir::cleanPath(QDir(cartella).absoluteFilePath(file));
+    return percorso.startsWith(base) && !QFileInfo(file).isAbsolute();
+}
+
+}  // namespace
+
+// The file in hand.
+struct TfmSetup::TFileInCorso {
+    QString LocalPath;          // folder that receives it, with separator
+    QString NomeFileLocale;     // its final name
+    QString NomeFileLocaleTmp;  // the name it is downloaded under
+    QString FileOriginalUnzip;  // the executable's name inside the archive; empty when not known
+    bool isFileZip = false;
+};
+
+void TfmSetup::StartSetup(TItemDownloadSetup* P) {
+    // One install at a time.
+    if (!P || !layDownloadBottom->isHidden()) return;
+    txErroreFile->SetText({});
+    DirDownload.clear();
+    {
+        TSelDirFrm dialogo(window());
+        if (QImage* logo = LogoSetup(P->ParentItem)) dialogo.imgLogoInstall->SetBitmap(*logo);
+        dialogo.etDirectory->SetText(P->path().trimmed().isEmpty() ? Contesto().DirectoryHome : P->path());
+        dialogo.setWindowTitle(P->name() + QStringLiteral(" SETUP"));
+        dialogo.txAppInstallazione->SetText(P->name());
+        if (dialogo.exec() == TSelDirFrm::mrOk) DirDownload = dialogo.etDirectory->Text();
+    }
+    if (DirDownload.trimmed().isEmpty() || !QFileInfo(DirDownload).isDir()) return;
+    DirDownload = IncludiSeparatore(DirDownload);
+    ThrSetup = nullptr;
+    QPointer<TfmSetup> pagina(this);
+    const QString dir = DirDownload;
+    PoolRete().start([pagina, P, dir] { TaskInstallazione(pagina, P, dir); });
+}
+
+void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* P, QString dir) {
+    // Runs a step on the GUI thread while the page is there; false once it is gone.
+    const auto gui = [&pagina](const std::function<void(TfmSetup*)>& passo) {
+        bool viva = false;
+        EseguiInGui([&] {
+            if (!pagina) return;
+            viva = true;
+            passo(pagina.data());
+        });
+        return viva;
+    };
+    TItemSetup* itemSetup = P->ParentItem;
+    QThread* thread = QThread::currentThread();
+    if (!gui([&](TfmSetup* p) {
+            p->ThrSetup = thread;
+            p->imgDownloadLogo->SetBitmap(*LogoSetup(itemSetup));
+            p->MostraDownload(P);
+        }))
+        return;
+
+    THttpClient HttpClient;
+    HttpClient.ConnectTimeout = HttpClient.SendTimeout = HttpClient.ResponseTimeout = kTimeOutMs;
+    HttpClient.OnReceiveData = [&](QObject*, qint64 lunghezza, qint64 letti, bool&) {
+        gui([&](TfmSetup* p) { p->HttpClientReceiveData(lunghezza, letti); });
+    };
+    const QString catalogo = IndirizzoCatalogServer();
+    const QString update = IndirizzoUpdateServer();
+    const auto stop = [&] {
+        int s = StopNessuno;
+        gui([&](TfmSetup* p) { s = p->StatoStop(); });
+        return s;
+    };
+
+    for (const TItemFiles* F : P->Files) {
+        if (F->url().isEmpty()) continue;
+        while (stop() == StopDomanda) QThread::msleep(200);
+        if (!pagina) return;
+        const int s = stop();
+        if (s == StopConfermato || s == StopErrore) break;
+
+        TFileInCorso f;
+        f.LocalPath = IncludiSeparatore(dir + F->path());
+        f.NomeFileLocale = F->filename();
+        QString url = catalogo + QStringLiteral("/setup/") + F->url();
+        if (isEseguibileNudo(F->url())) {
+            QString nomeFile, versione;
+            int intVersione = 0;
+            QDate data;
+            if (LeggiVersioneApp(F->url(), nomeFile, versione, intVersione, data)) {
+                url = update + QStringLiteral("/quorvane/") + nomeFile + QString::number(intVersione) +
+                      QStringLiteral(".zip");
+                f.FileOriginalUnzip = nomeFile + QStringLiteral(".exe");
+                if (f.NomeFileLocale.isEmpty()) f.NomeFileLocale = f.FileOriginalUnzip;
+            }
+        }
+        if (f.NomeFileLocale.isEmpty()) f.NomeFileLocale = NomeDaUrl(F->url());
+        f.isFileZip = EstensioneFile(url).toUpper() == QLatin1String(".ZIP");
+        f.NomeFileLocaleTmp = QStringLiteral("~") + f.NomeFileLocale;
+        if (f.isFileZip) f.NomeFileLocaleTmp = CambiaEstensione(f.NomeFileLocaleTmp, QStringLiteral(".zip"));
+
+        const QString relativo = F->path().isEmpty() ? f.NomeFileLocale : F->path() + u'/' + f.NomeFileLocale;
+        if (f.NomeFileLocale.isEmpty() || !isDentro(dir, relativo)) {
+            gui([&](TfmSetup* p) {
+                p->ScriviSetupLog(QStringLiteral("*** ERROR file fuori dalla cartella di installazione ") + F->url() +
+                                  QStringLiteral(" -> ") + F->path() + u'/' + F->filename());
+                p->ProgressoSetup();
+            });
+            continue;
+        }
+        if (!gui([&](TfmSetup* p) { p->InizioFile(F, dir); })) return;
+
+        const QString tmp = f.LocalPath + f.NomeFileLocaleTmp;
+        QFile::remove(tmp);
+        bool ricevuto = false;
+        {
+            QFile out(tmp);
+            ricevuto = HttpClient.Get(url.replace(u' ', QStringLiteral("%20")), out);
+        }
+        const int status = HttpClient.StatusCode();
+        if (ricevuto && status == 200) {
+            for (int i = 0; i < 10 && isFileInUso(tmp); ++i) QThread::msleep(50);
+            if (!isFileInUso(tmp)) {
+                TPosaFile posa;
+                posa.Cartella = f.LocalPath;
+                posa.NomeFileLocale = f.NomeFileLocale;
+                posa.NomeFileLocaleTmp = f.NomeFileLocaleTmp;
+                posa.FileLocalOld = QStringLiteral("~") + f.NomeFileLocale + QStringLiteral(".old");
+                posa.FileOriginalUnzip = f.FileOriginalUnzip;
+                // An archive named as an archive in the catalogue stays one.
+                posa.isFileZip = f.isFileZip && EstensioneFile(f.NomeFileLocale).toLower() != QLatin1String(".zip");
+                posa.Precedente = isDatabase(f.NomeFileLocale) ? TPrecedente::CopieNumerate : TPrecedente::Rimosso;
+                posa.Copie = 100;
+                QString errore;
+                if (PosaFile(posa, &errore)) {
+                    const QString operazione = F->operation().toUpper();
+                    gui([&](TfmSetup* p) { p->AzioneFile(f, operazione); });
+                } else {
+                    Log(QStringLiteral("Setup: ") + f.LocalPath + f.NomeFileLocale + QStringLiteral(" non posato: ") +
+                        errore);
+                }
+            }
+        } else if (status != 0 && status != 200) {
+            QFile::remove(tmp);
+            gui([&](TfmSetup* p) {
+                p->ScriviSetupLog(QStringLiteral("*** ERROR download file ") + F->url() + QStringLiteral(" -> ") +
+                                  f.LocalPath + f.NomeFileLocale + QStringLiteral(" - Code: ") +
+                                  QString::number(status) + u' ' + HttpClient.StatusText());
+            });
+        } else {
+            QFile::remove(tmp);
+            const QString errore = HttpClient.ErrorText().isEmpty() ? QStringLiteral("HTTP %1").arg(status)
+                                                                    : HttpClient.ErrorText();
+            gui([&](TfmSetup* p) { p->HttpClientRequestError(errore); });
+        }
+        if (!gui([](TfmSetup* p) { p->ProgressoSetup(); })) return;
+    }
+
+    // An open stop question decides how the install ends.
+    while (stop() == StopDomanda) QThread::msleep(200);
+    if (!pagina) return;
+
+    // The program goes with what it installed, so that it can be started from there.
+    const QString programma = Contesto().PercorsoEseguibile;
+    const QString copia = dir + QFileInfo(programma).fileName();
+    if (QFileInfo(programma).absoluteFilePath().compare(QFileInfo(copia).absoluteFilePath(), Qt::CaseInsensitive) != 0)
+        CopiaFile(programma, copia, false);
+
+    gui([](TfmSetup* p) {
+        p->FineSetup();
+        p->ThrSetup = nullptr;
+    });
+}
+
+void TfmSetup::InizioFile(const TItemFiles* F, const QString& dir) {
+    ProgressBarFile->SetMax(100);
+    ProgressBarFile->SetValue(0);
+    if (!F->path().isEmpty()) QDir().mkpath(IncludiSeparatore(dir + F->path()));
+    txFile->SetText(IncludiSeparatore(F->path()) + F->filename());
+    txByteFile->SetText({});
+}
+
+void TfmSetup::HttpClientReceiveData(qint64 AContentLength, qint64 AReadCount) {
+    ProgressBarFile->SetMax(AContentLength);
+    ProgressBarFile->SetValue(AReadCount);
+    txByteFile->SetText(FormatoByte(AReadCount) + QStringLiteral(" / ") + FormatoByte(AContentLength));
+    int richiesto = StopRichiesto;
+    if (!FStop.compare_exchange_strong(richiesto, StopDomanda)) return;
+    // The transfer goes on while the question is open.
+    btInterrompi->SetTag(StopDomanda);
+    Messaggio(mtQuestion, QStringLiteral("Interrompere l'installazione in corso?"),
+                   QStringLiteral("STOPINSTALL"));
+}
+
+void TfmSetup::HttpClientRequestError(const QString& errore) {
+    ImpostaStop(StopErrore);
+    btInterrompi->hide();
+    txErroreFile->SetText(errore);
+    ScriviSetupLog(QStringLiteral("*** ERROR download: ") + errore);
+}
+
+void TfmSetup::ScriviSetupLog(const QString& riga) const {
+    WriteLine(DirDownload + QStringLiteral("Setup.log"), PrefissoLog() + riga, false);
+}
+
+void TfmSetup::AzioneFile(const TFileInCorso& f, const QString& operazione) {
+    const QString file = f.LocalPath + f.NomeFileLocale;
+    try {
+        if (operazione == QLatin1String("FONT")) {
+            InstallaFont(file);
+        } else if (operazione == QLatin1String("SHORT")) {
+            const QString desktop = CartellaDesktop();
+            if (!QFileInfo::exists(IncludiSeparatore(desktop) + f.NomeFileLocale)) {
+                QString collegamento;
+                CreaCollegamento(file, desktop, {}, collegamento);
+            }
+        } else if (operazione.startsWith(QLatin1String("EXEC"))) {
+            const bool a64 = isWindows64();
+            const bool esegui = operazione == QLatin1String("EXEC") || (operazione == QLatin1String("EXEC64") && a64) ||
+                                (operazione == QLatin1String("EXEC32") && !a64);
+            if (esegui && QFileInfo::exists(file)) EseguiProgramma(f.LocalPath, f.NomeFileLocale);
+        }
+    } catch (const std::exception& e) {
+        Log(QStringLiteral("Setup: azione ") + operazione + QStringLiteral(" su ") + file +
+            QStringLiteral(" non riuscita: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        Log(QStringLiteral("Setup: azione ") + operazione + QStringLiteral(" su ") + file + QStringLiteral(" non riuscita"));
+    }
+}
+
+void TfmSetup::ProgressoSetup() {
+    ProgressBarSetup->SetValue(ProgressBarSetup->Value() + 1);
+    const qreal massimo = ProgressBarSetup->Max();
+    const int perc = massimo > 0 ? int(ProgressBarSetup->Value() * 100 / massimo) : 0;
+    txDownloadPerc->SetText(QString::number(perc) + QStringLiteral("%"));
+}
+
+void TfmSetup::FineSetup() {
+    const int stato = StatoStop();
+    if (stato == StopConfermato) {
+        Messaggio(mtWarning, QStringLiteral("Installazione interrotta"));
+    } else if (stato == StopErrore) {
+        if (txErroreFile->Text().isEmpty()) txErroreFile->SetText(QStringLiteral("Errore download"));
+        Messaggio(mtError, txErroreFile->Text());
+    } else {
+        Messaggio(mtInformation, QStringLiteral("Installazione completata"),
+                       QStringLiteral("INSTALLED"));
+    }
+    MostraDownload(nullptr);
+    ApriCartella(DirDownload);
+}
+
+void TfmSetup::Messaggio(TMsgType tipo, const QString& testo, const QString& codice) {
+    // A hidden area is left out of the page's layout: it takes the page's size now.
+    layClient->setGeometry(rect());
+    MsgFrame1->Title = txSetup->Text();
+    MsgFrame1->Msg(layClient, tipo, testo, codice);
+}
