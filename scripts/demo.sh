@@ -59,6 +59,9 @@ cat >"$PUBLISH/sito/index.html" <<'HTML'
 si aggiornano con un tocco, uno alla volta o tutti insieme.</p></div></body></html>
 HTML
 
+# The Setup page's catalogues and packages.
+bash scripts/demo-setup.sh "$PUBLISH" "$WORK"
+
 PORT_FILE=$WORK/server.port
 "$SERVER" --root "$PUBLISH" --host 127.0.0.1 --port 0 --port-file "$PORT_FILE" >"$WORK/server.log" 2>&1 &
 SERVER_PID=$!
