@@ -90,4 +90,6 @@ echo "Update server: $URL (publishing folder $PUBLISH)"
 echo "Home folder:   $HOME_DIR"
 echo "Starting Quorvane; the server stops when it exits."
 cd "$HOME_DIR"
+# The web view refuses its sandbox to root; as root (CI, containers) it runs without.
+[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 ./Quorvane "$@"
