@@ -1,5 +1,6 @@
 #include "app/DataModule.h"
 
+#include "catalog/ItemApps.h"
 #include "catalog/ListSetup.h"
 #include "common/Contesto.h"
 #include "common/InfoSistema.h"
@@ -34,6 +35,8 @@ void TDBs::DataModuleCreate() {
     TContesto& c = Contesto();
     delete ListSetup;
     ListSetup = new TListSetup();
+    delete ItemApps;
+    ItemApps = new TItemApps;
     c.isAppPresenti = CercaAppPresenti();
     c.isDownloadInCorso = false;
     c.isBrowser = IniApplicazione().Exists() ? IniBool(QStringLiteral("CONFIG"), QStringLiteral("Browser"), true, true, false)
@@ -45,6 +48,8 @@ void TDBs::DataModuleCreate() {
 void TDBs::DataModuleDestroy() {
     delete ListSetup;
     ListSetup = nullptr;
+    delete ItemApps;
+    ItemApps = nullptr;
 }
 
 bool TDBs::CercaAppPresenti() {
