@@ -62,6 +62,9 @@ HTML
 # The Setup page's catalogues and packages.
 bash scripts/demo-setup.sh "$PUBLISH" "$WORK"
 
+# The Store's catalogues, pictures, sheets and Android package.
+bash scripts/demo-store.sh "$PUBLISH"
+
 PORT_FILE=$WORK/server.port
 "$SERVER" --root "$PUBLISH" --host 127.0.0.1 --port 0 --port-file "$PORT_FILE" >"$WORK/server.log" 2>&1 &
 SERVER_PID=$!

@@ -1,10 +1,14 @@
 #include "pages/RegistraPagine.h"
 
+#include "app/FmMsgDialogInput.h"
 #include "pages/FmAggiornamenti.h"
 #include "pages/FmSetup.h"
+#include "pages/FmStore.h"
 #include "ui/frame/FrameMenuData.h"
 
 void RegistraPagine() {
     RegistraClassePagina<TfmAggiornamenti>();
     RegistraClassePagina<TfmSetup>();
+    RegistraClassePagina<TfmStore>();
+    RegistraClassePagina<TfmMsgDialogInput>();
 }

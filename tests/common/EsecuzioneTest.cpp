@@ -1,35 +1,12 @@
 // Launching with argument lists: what the started program receives is
 // recorded by a small script and must be exactly what was passed.
 #include "common/Esecuzione.h"
+#include "support/Registratore.h"
 #include "support/ScopedEnv.h"
 #include "support/TempHome.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 #include <gtest/gtest.h>
-
-namespace {
-
-// A script that writes its working folder and then each argument on a line of `out`.
-void ScriviRegistratore(const TempHome& home, const QString& nome, const QString& out) {
-    home.Write(nome, ("#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" + out + ".tmp'\n"
-                      "mv '" + out + ".tmp' '" + out + "'\n").toUtf8());
-    QFile::setPermissions(home.File(nome), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// The recorded lines, once the started program has written them.
-QStringList Attendi(const QString& out) {
-    QDeadlineTimer limite(20000);
-    while (!QFile::exists(out) && !limite.hasExpired()) QThread::msleep(20);
-    QFile f(out);
-    if (!f.open(QIODevice::ReadOnly)) return {"<nessuna esecuzione>"};
-    QString s = QString::fromUtf8(f.readAll());
-    s.chop(1);
-    return s.split(u'\n');
-}
-
-}  // namespace
 
 TEST(EseguiProgramma, ArgumentsArriveVerbatimInTheWorkingFolder) {
     TempHome home;
@@ -37,7 +14,7 @@ TEST(EseguiProgramma, ArgumentsArriveVerbatimInTheWorkingFolder) {
     ScriviRegistratore(home, "cartella con spazi/mio programma", home.File("argomenti.txt"));
     const QStringList parametri = {"NOISTANZACONTROL", "a \"b\" c; rm -rf ~", "$HOME `id` *", "", "--opzione"};
     EseguiProgramma(cartella, "mio programma", parametri);
-    EXPECT_EQ(Attendi(home.File("argomenti.txt")), QStringList{cartella} + parametri);
+    EXPECT_EQ(AttendiRegistrazione(home.File("argomenti.txt")), QStringList{cartella} + parametri);
 }
 
 TEST(EseguiProgramma, DocumentsAndMissingProgramsDoNotLaunchAProgram) {
@@ -48,7 +25,7 @@ TEST(EseguiProgramma, DocumentsAndMissingProgramsDoNotLaunchAProgram) {
     // A document is not executed but opened in its application.
     home.Write("nota.txt", "#!/bin/sh\ntouch eseguito\n");
     EseguiProgramma(home.Path(), "nota.txt", {"ignorato"});
-    EXPECT_EQ(Attendi(home.File("aperto.txt")).mid(1), QStringList{home.File("nota.txt")});
+    EXPECT_EQ(AttendiRegistrazione(home.File("aperto.txt")).mid(1), QStringList{home.File("nota.txt")});
     EXPECT_FALSE(QFile::exists(home.File("eseguito")));
 }
 
@@ -63,7 +40,7 @@ TEST(ApriDocumento, PassesTheTrimmedTargetAsOneArgument) {
         ScriviRegistratore(home, "bin/xdg-open", home.File("aperto.txt"));
         ScopedEnv path("PATH", (home.File("bin") + ":" + qgetenv("PATH")).toUtf8());
         ApriDocumento(c.testo);
-        EXPECT_EQ(Attendi(home.File("aperto.txt")).mid(1), QStringList{c.atteso}) << c.caso;
+        EXPECT_EQ(AttendiRegistrazione(home.File("aperto.txt")).mid(1), QStringList{c.atteso}) << c.caso;
     }
 }
 
@@ -73,5 +50,5 @@ TEST(ApriDocumento, BlankTextOpensNothingAndFoldersOpenInTheFileManager) {
     ScopedEnv path("PATH", (home.File("bin") + ":" + qgetenv("PATH")).toUtf8());
     ApriDocumento("   ");
     ApriCartella(home.File("una cartella"));
-    EXPECT_EQ(Attendi(home.File("aperto.txt")).mid(1), QStringList{home.File("una cartella")});
+    EXPECT_EQ(AttendiRegistrazione(home.File("aperto.txt")).mid(1), QStringList{home.File("una cartella")});
 }
