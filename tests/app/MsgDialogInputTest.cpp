@@ -64,6 +64,8 @@ struct Finestra {
         if (!password.isEmpty()) ScriviPasswordAccesso(password);
         dati = std::make_unique<TDBs>();
         frm = std::make_unique<TMainFrm>();
+        // The program's own update check would outlive the window of a short test.
+        frm->AutoAggiornamento->AttesaControllo = 3600000;
         frm->show();
         frm->activateWindow();
         QApplication::setActiveWindow(frm.get());

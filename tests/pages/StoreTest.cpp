@@ -107,6 +107,8 @@ protected:
         dati = std::make_unique<TDBs>();
         frm = std::make_unique<TMainFrm>();
         frm->resize(dimensione);
+        // The program's own update check would outlive the window of a short test.
+        frm->AutoAggiornamento->AttesaControllo = 3600000;
         frm->show();
         frm->activateWindow();
         QApplication::setActiveWindow(frm.get());
