@@ -6,6 +6,8 @@
 #include "ui/kit/Rectangle.h"
 #include "ui/kit/Text.h"
 
+#include <QPointer>
+
 namespace {
 
 // Flashes the colour property at `path` and animates it back. A running flash
@@ -27,4 +29,15 @@ void TapFeedback(QWidget* control, TAlphaColor color, qreal startOpacity) {
     if (color == 0) return;
     if (qobject_cast<TuiLay*>(control) || qobject_cast<TRectangle*>(control)) FlashColor(control, "Fill.Color", color);
     else if (qobject_cast<TText*>(control)) FlashColor(control, "TextSettings.FontColor", color);
+}
+
+void PressedFlash(QWidget* control) {
+    if (!control) return;
+    // A flash still running ends first (its end drops the effect).
+    if (TEffectStack* running = StackOf(control)) StopPropertyAnimation(running, "Brightness");
+    SetContrastEffect(control, 0.9, 0.8);
+    QPointer<QWidget> guard(control);
+    AnimateFloat(EffectStack(control), "Brightness", 0.15, 0.6, atIn, itLinear, [guard] {
+        if (guard) ClearContrastEffect(guard);
+    });
 }

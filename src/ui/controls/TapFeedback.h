@@ -7,3 +7,7 @@
 class QWidget;
 
 void TapFeedback(QWidget* control, TAlphaColor color, qreal startOpacity);
+
+// The pressed look of the kit's buttons: a contrast effect whose brightness
+// falls back over 0.6 s.
+void PressedFlash(QWidget* control);

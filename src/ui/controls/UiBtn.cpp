@@ -1,5 +1,7 @@
 #include "ui/controls/UiBtn.h"
 
+#include "ui/controls/TapFeedback.h"
+
 #include "ui/kit/Animator.h"
 #include "ui/kit/Effects.h"
 #include "ui/kit/ImageFilters.h"
@@ -124,12 +126,7 @@ void TuiBtn::SetSelected(bool on) {
     update();
 }
 
-void TuiBtn::AnimClick() {
-    // A flash still running ends first (its end drops the effect).
-    if (TEffectStack* running = StackOf(this)) StopPropertyAnimation(running, "Brightness");
-    SetContrastEffect(this, 0.9, 0.8);
-    AnimateFloat(EffectStack(this), "Brightness", 0.15, 0.6, atIn, itLinear, [this] { ClearContrastEffect(this); });
-}
+void TuiBtn::AnimClick() { PressedFlash(this); }
 
 void TuiBtn::Click() {
     if (!isEnabled()) return;

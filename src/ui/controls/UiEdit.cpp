@@ -1,7 +1,5 @@
 #include "ui/controls/UiEdit.h"
 
-#include "common/IniFile.h"
-#include "common/Log.h"
 #include "ui/kit/StyleBook.h"
 #include "ui/kit/Text.h"
 
@@ -40,10 +38,7 @@ QString Trimmed(double v, int decimals, bool grouped) {
 } // namespace
 
 TuiEdit::TuiEdit(QWidget* parent) : TControl(parent) {
-    FCaption = new TText(this);
-    MarkInternal(FCaption);
-    FCaption->SetHitTest(false);
-    FCaption->SetFontColor(QColor(0x6B, 0x72, 0x80));
+    FCaption = MakeFieldCaption(this);
     FEdit = new QLineEdit(this);
     MarkInternal(FEdit);
     ApplyStyleLookup(FEdit, "editStyleRound");
@@ -72,19 +67,7 @@ void TuiEdit::SetTextPrompt(const QString& t) { FEdit->setPlaceholderText(t); }
 
 QWidget* TuiEdit::FocusTarget() { return FEdit; }
 
-void TuiEdit::Arrange() {
-    const bool caption = !FCaption->Text().isEmpty();
-    FCaption->setVisible(caption);
-    if (FCaptionPos == lpTop) {
-        const int ch = caption ? qCeil(FCaption->MeasureText(width()).height()) + 4 : 0;
-        FCaption->setGeometry(2, 0, width() - 2, ch);
-        FEdit->setGeometry(0, ch, width(), height() - ch);
-    } else {
-        const int cw = caption ? qCeil(FCaption->MeasureText(0).width()) + 12 : 0;
-        FCaption->setGeometry(0, 0, cw, height());
-        FEdit->setGeometry(cw, 0, width() - cw, height());
-    }
-}
+void TuiEdit::Arrange() { ArrangeCaptioned(FCaption, FEdit, size(), FCaptionPos); }
 
 void TuiEdit::resizeEvent(QResizeEvent* e) {
     TControl::resizeEvent(e);
@@ -205,13 +188,7 @@ void TuiEdit::UpdateTips() {
 }
 
 void TuiEdit::LoadIni() {
-    if (!IniAll || FIniItem.isEmpty()) return;
-    if (const auto v = IniAll->ReadString(IniSection, FIniItem)) SetText(*v);
+    if (const auto v = TIniLink{IniAll, IniSection, FIniItem}.Load()) SetText(*v);
 }
 
-void TuiEdit::SaveIni() {
-    if (!IniAll || FIniItem.isEmpty()) return;
-    if (IniAll->ReadString(IniSection, FIniItem).value_or(QString()) == FText) return;
-    IniAll->WriteString(IniSection, FIniItem, FText);
-    Log(QStringLiteral("Set ini param: ") + FIniItem + QStringLiteral(" = ") + FText);
-}
+void TuiEdit::SaveIni() { TIniLink{IniAll, IniSection, FIniItem}.Save(FText); }

@@ -1,6 +1,8 @@
 #pragma once
 // TuiEdit: an edit field with a caption, typed values, formatted display while
 // it has no focus, input tips, and an optional link to a settings file key.
+#include "ui/controls/CaptionLayout.h"
+#include "ui/controls/IniLink.h"
 #include "ui/kit/Control.h"
 
 #include <QDateTime>
@@ -11,7 +13,6 @@ class QLineEdit;
 class TIniFile;
 class TText;
 
-enum TLabPosition { lpLeft, lpTop };
 enum TEditDataType { edtString, edtInteger, edtFloat, edtCurrency, edtTime, edtPercentage, edtDate };
 
 class TuiEdit : public TControl {

@@ -1,5 +1,8 @@
 #include "ui/gallery/KitGallery.h"
 
+#include "ui/gallery/GalleryParts.h"
+
+#include "ui/controls/LineBtn.h"
 #include "ui/controls/TapFeedback.h"
 #include "ui/controls/UiBtn.h"
 #include "ui/controls/UiEdit.h"
@@ -18,51 +21,6 @@
 #include <QFontDatabase>
 
 namespace {
-
-constexpr TAlphaColor Page = 0xFFF3F5F8;
-constexpr TAlphaColor Card = 0xFFFFFFFF;
-constexpr TAlphaColor Accent = 0xFFF77715;
-constexpr TAlphaColor Ink = 0xFF202227;
-constexpr TAlphaColor Muted = 0xFF6B7280;
-constexpr TAlphaColor Soft = 0xFFF6F7F9;
-
-TuiText* Label(QWidget* parent, const QString& name, const QString& text, QRect geo, qreal size = 0, bool bold = false,
-               TAlphaColor color = Ink) {
-    auto* t = new TuiText(parent);
-    t->setObjectName(name);
-    t->setGeometry(geo);
-    if (size > 0) t->SetFontSize(size);
-    if (bold) t->SetFontBold(true);
-    t->SetFontColor(KitColor(color));
-    t->SetText(text);
-    return t;
-}
-
-// An icon on a coloured rounded tile, as the application cards show them.
-TuiLay* IconTile(QWidget* parent, const QString& name, const QString& icon, TAlphaColor color, QRect geo) {
-    auto* tile = new TuiLay(parent);
-    tile->setObjectName(name);
-    tile->setGeometry(geo);
-    tile->SetColor(color);
-    tile->SetShape(sRoundedRectangle);
-    tile->SetRadius(geo.height() * 0.28);
-    auto* img = new TImage(tile);
-    img->setObjectName(name + "Icon");
-    const int m = geo.height() / 4;
-    img->setGeometry(m, m, geo.width() - 2 * m, geo.height() - 2 * m);
-    img->SetSvgData(KitIconSvg(icon));
-    return tile;
-}
-
-TuiRect* CardRect(QWidget* parent, const QString& name, QSize size) {
-    auto* card = new TuiRect(parent);
-    card->setObjectName(name);
-    card->resize(size);
-    card->SetFill(Card);
-    card->SetRadius(14);
-    card->SetShadow(true);
-    return card;
-}
 
 struct TAppSample {
     const char* Name;
@@ -108,12 +66,25 @@ TKitGallery::TKitGallery(QWidget* parent) : TControl(parent) {
     Q_UNUSED(logo);
     Label(header, "txTitle", "Quorvane", QRect(68, 10, 300, 24), 15, true, 0xFFFFFFFF);
     Label(header, "txSub", "Kit dei controlli", QRect(68, 32, 300, 20), 10, false, 0xFFB0BEC5);
+    const char* tabText[] = {"Controlli di base", "Altri controlli"};
+    for (int i = 0; i < 2; ++i) {
+        auto* tab = new TLineBtn(header);
+        tab->setObjectName(QStringLiteral("btPagina%1").arg(i + 1));
+        tab->SetCaption(tabText[i]);
+        tab->SetColor(0xFF37474F);
+        tab->SetLineColor(0xFF1C2429);
+        tab->setGeometry(1280 - 2 * 168 - 16 + i * 168, 12, 160, 38);
+        tab->SetAnchors(TAnchors(akTop | akRight));
+        tab->OnClick = [this, i](QObject*) { ShowPage(i); };
+        FTabs[i] = tab;
+    }
 
     FTemplates = new QWidget(this);
     FTemplates->setObjectName("layTemplates");
     FTemplates->hide();
 
     auto* body = new TLayout(this);
+    FBody = body;
     body->setObjectName("layBody");
     body->SetAlign(alClient);
     body->SetPadding(QMargins(16, 12, 16, 16));
@@ -145,6 +116,20 @@ TKitGallery::TKitGallery(QWidget* parent) : TControl(parent) {
     BuildStrip();
     BuildGrid();
     BuildTree();
+    BuildMore();
+    ShowPage(0);
+}
+
+void TKitGallery::ShowPage(int page) {
+    page = qBound(0, page, 1);
+    FBody->setVisible(page == 0);
+    FMore->setVisible(page == 1);
+    for (int i = 0; i < 2; ++i) {
+        FTabs[i]->SetSelected(i == page);
+        FTabs[i]->SetColor(i == page ? Accent : 0xFF37474F);
+        FTabs[i]->SetLineColor(i == page ? 0xFFB4530A : 0xFF1C2429);
+    }
+    Realign();
 }
 
 QWidget* TKitGallery::Section(QWidget* parent, const QString& title, TScrollBox*& box) {

@@ -5,8 +5,12 @@
 // that take its screenshots.
 #include "ui/kit/Control.h"
 
+class TLineBtn;
+class TRDSScroll;
 class TScrollBox;
 class TuiList;
+class TuiVideo;
+class TwsNotify;
 
 class TKitGallery : public TControl {
     Q_OBJECT
@@ -24,12 +28,31 @@ public:
     QWidget* GridSection() const { return FGridSection; }
     QWidget* StripSection() const { return FStripSection; }
 
+    // The second page: the kit's other controls.
+    void ShowPage(int page);
+    QWidget* MorePage() const { return FMore; }
+    // The controls shown on the second page, each under its own name (for screenshots).
+    const QList<QWidget*>& MoreControls() const { return FMoreControls; }
+    TuiList* Orders() const { return FOrders; }
+    TRDSScroll* RecordGrid() const { return FRecordGrid; }
+    TuiVideo* Video() const { return FVideo; }
+    TwsNotify* Notify() const { return FNotify; }
+
 private:
     void BuildControls();
     void BuildStrip();
     void BuildGrid();
     void BuildTree();
     QWidget* Section(QWidget* parent, const QString& title, TScrollBox*& box);
+    void BuildMore();
+    void BuildPictures(QWidget* content);
+    void BuildShapedButtons(QWidget* content);
+    void BuildFields(QWidget* content);
+    void BuildGridVideoRows(QWidget* content);
+    template <class T> T* Showcase(T* control) {
+        FMoreControls << control;
+        return control;
+    }
 
     TScrollBox* FControls = nullptr;
     TScrollBox* FGridBox = nullptr;
@@ -41,6 +64,14 @@ private:
     QWidget* FGridSection = nullptr;
     QWidget* FStripSection = nullptr;
     QWidget* FTemplates = nullptr;
+    QWidget* FBody = nullptr;
+    QWidget* FMore = nullptr;
+    TLineBtn* FTabs[2] = {nullptr, nullptr};
+    QList<QWidget*> FMoreControls;
+    TuiList* FOrders = nullptr;
+    TRDSScroll* FRecordGrid = nullptr;
+    TuiVideo* FVideo = nullptr;
+    TwsNotify* FNotify = nullptr;
 };
 
 // The font the kit's screens use (Calibri, or Carlito with the same metrics).

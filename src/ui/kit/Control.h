@@ -119,6 +119,8 @@ public:
     virtual TInputKind InputKind() const { return ikNone; }
     virtual void Toggle() {}
     virtual void DropDown() {}
+    // The control a tap puts to use in place of this one (an inner part stands for its owner).
+    virtual QWidget* InputOwner() { return this; }
     // The widget that takes the keyboard focus for an edit-like control.
     virtual QWidget* FocusTarget() { return this; }
 

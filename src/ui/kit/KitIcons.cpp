@@ -26,6 +26,7 @@ const QHash<QString, const char*>& IconPaths() {
         {"ico_Share", "M17.5 4.5a2.5 2.5 0 1 0 0.01 0M6.5 9.5a2.5 2.5 0 1 0 0.01 0M17.5 14.5a2.5 2.5 0 1 0 0.01 0M8.7 10.8l6.6-3.6M8.7 13.2l6.6 3.6"},
         {"ico_Settings", "M4 7h9M17 7h3M4 17h3M11 17h9M15 4.5v5M9 14.5v5"},
         {"ico_Back", "M19 12H5M11 6l-6 6l6 6"},
+        {"ico_Edit", "M4 20l1-4.5L15.5 5l3.5 3.5L8.5 19zM13.5 7l3.5 3.5"},
         {"ico_Keyboard", "M3 6.5h18v11H3zM6.5 10h1M10 10h1M13.5 10h1M17 10h1M8 14h8"},
         {"ico_Calculator", "M6 3.5h12v17H6zM8.5 6.5h7v3h-7zM9 13h.01M12 13h.01M15 13h.01M9 16.5h.01M12 16.5h.01M15 16.5h.01"},
         {"ico_Barcode", "M4 5v14M7 5v14M10.5 5v14M13 5v14M16.5 5v14M20 5v14"},

@@ -1,12 +1,21 @@
 #include "ui/kit/MediaPlayer.h"
 
+#include "ui/kit/Image.h"
+
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QPainter>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 TMediaPlayer::TMediaPlayer(QObject* parent) : QObject(parent) {
+#ifdef Q_OS_LINUX
+    // The FFmpeg backend decodes with the libraries the Qt package brings;
+    // the GStreamer one needs plugin packages that a machine may lack.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+#endif
     FPlayer = new QMediaPlayer(this);
     FAudio = new QAudioOutput(this);
     FPlayer->setAudioOutput(FAudio);
@@ -36,14 +45,24 @@ void TMediaPlayer::SetVolume(qreal v) { FAudio->setVolume(float(v)); }
 
 TMediaPlayerControl::TMediaPlayerControl(QWidget* parent) : TControl(parent) {
     resize(320, 180);
-    FVideo = new QVideoWidget(this);
-    MarkInternal(FVideo);
-    SetAlignOf(FVideo, alClient);
-    Realign();
+    FSink = new QVideoSink(this);
+    connect(FSink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+        if (!frame.isValid()) return;
+        FFrame = frame.toImage();
+        ++FFrames;
+        update();
+    });
 }
 
 void TMediaPlayerControl::SetMediaPlayer(TMediaPlayer* player) {
-    if (FPlayer) FPlayer->Player()->setVideoOutput(nullptr);
+    if (FPlayer) FPlayer->Player()->setVideoSink(nullptr);
     FPlayer = player;
-    if (FPlayer) FPlayer->Player()->setVideoOutput(FVideo);
+    if (FPlayer) FPlayer->Player()->setVideoSink(FSink);
+}
+
+void TMediaPlayerControl::Paint(QPainter& p) {
+    p.fillRect(rect(), Qt::black);
+    if (FFrame.isNull()) return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(WrapRect(QSizeF(FFrame.size()), QRectF(rect()), iwFit), FFrame);
 }

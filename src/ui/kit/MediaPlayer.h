@@ -1,13 +1,15 @@
 #pragma once
 // TMediaPlayer: plays a file or address (play, stop, current time, duration,
-// end event); TMediaPlayerControl shows its video inside a control.
+// end event); TMediaPlayerControl paints its video frames inside a control
+// (painted by the control itself, so it shows on every platform and in grabs).
 #include "ui/kit/Control.h"
 
+#include <QImage>
 #include <QObject>
 
 class QAudioOutput;
 class QMediaPlayer;
-class QVideoWidget;
+class QVideoSink;
 
 class TMediaPlayer : public QObject {
     Q_OBJECT
@@ -44,8 +46,16 @@ public:
     Q_INVOKABLE explicit TMediaPlayerControl(QWidget* parent = nullptr);
     void SetMediaPlayer(TMediaPlayer* player);
     TMediaPlayer* MediaPlayer() const { return FPlayer; }
+    // The last frame shown (empty before the first one).
+    QImage Frame() const { return FFrame; }
+    int FramesShown() const { return FFrames; }
+
+protected:
+    void Paint(QPainter& painter) override;
 
 private:
-    QVideoWidget* FVideo = nullptr;
+    QVideoSink* FSink = nullptr;
     TMediaPlayer* FPlayer = nullptr;
+    QImage FFrame;
+    int FFrames = 0;
 };

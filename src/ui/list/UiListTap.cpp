@@ -196,6 +196,7 @@ void TuiList::TapRoutine(const QPointF& pt, bool deferred) {
 }
 
 void TuiList::ActivateInput(QWidget* obj, quint64) {
+    if (auto* c = qobject_cast<TControl*>(obj)) obj = c->InputOwner();
     if (!obj->isEnabled()) return;
     switch (InputKindOf(obj)) {
     case TControl::ikEdit: {

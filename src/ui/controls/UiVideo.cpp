@@ -1,0 +1,76 @@
+#include "ui/controls/UiVideo.h"
+
+#include "common/Log.h"
+
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QPainter>
+
+TuiVideo::TuiVideo(QWidget* parent) : TMediaPlayerControl(parent) {
+    FMedia = new TMediaPlayer(this);
+    SetMediaPlayer(FMedia);
+    QMediaPlayer* player = FMedia->Player();
+    connect(player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
+        if (s != QMediaPlayer::PlayingState || FStarted) return;
+        FStarted = true;
+        if (OnVideoStart) OnVideoStart(this);
+    });
+    FMedia->OnEnd = [this](QObject*) {
+        if (FLoop) {
+            FMedia->SetCurrentTime(0);
+            FMedia->Play();
+            return;
+        }
+        FStarted = false;
+        if (OnVideoEnd) OnVideoEnd(this);
+    };
+    FMedia->OnError = [this](QObject*, const QString& error) { Fail(error); };
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+        if (s == QMediaPlayer::InvalidMedia && FError.isEmpty()) Fail(QStringLiteral("formato non riconosciuto"));
+    });
+}
+
+void TuiVideo::SetFileNameOrUrl(const QString& nameOrUrl) {
+    FFileName = nameOrUrl;
+    FError.clear();
+    FStarted = false;
+    FMedia->SetFileName(nameOrUrl);
+    update();
+}
+
+void TuiVideo::Play() {
+    if (FFileName.isEmpty()) return;
+    const bool remote = FFileName.contains(QLatin1String("://"));
+    if (!remote && !QFileInfo::exists(FFileName)) {
+        Fail(QStringLiteral("file non trovato"));
+        return;
+    }
+    FError.clear();
+    FMedia->Play();
+}
+
+void TuiVideo::Stop() {
+    FMedia->Stop();
+    FStarted = false;
+}
+
+bool TuiVideo::IsPlaying() const { return FMedia->IsPlaying(); }
+
+void TuiVideo::Fail(const QString& error) {
+    FError = error.isEmpty() ? QStringLiteral("errore di riproduzione") : error;
+    FStarted = false;
+    Log(QStringLiteral("Video non riproducibile: ") + FFileName + QStringLiteral(" (") + FError + QStringLiteral(")"));
+    update();
+    if (OnVideoError) OnVideoError(this, FError);
+}
+
+void TuiVideo::Paint(QPainter& p) {
+    TMediaPlayerControl::Paint(p);
+    if (FError.isEmpty()) return;
+    p.setPen(QColor(0xF7, 0x47, 0x46));
+    QFont f = font();
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("Impossibile riprodurre il video\n") + FError);
+}
