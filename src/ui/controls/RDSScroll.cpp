@@ -184,8 +184,7 @@ QWidget* TRDSScroll::MakeRowTemplate(const QString& name, bool child) {
         cell->setFont(RowFont);
         cell->SetFontColor(RowFontColor);
         cell->SetHorzAlign(TextAlignOf(c->TextAlign));
-        cell->SetPadding(QMargins(CellPad, 0, CellPad, 0));
-        cell->setGeometry(int(x), 0, int(c->HeWidth), row->height() - 1);
+        cell->setGeometry(int(x) + CellPad, 0, int(c->HeWidth) - 2 * CellPad, row->height() - 1);
         x += c->HeWidth;
     }
     return row;
@@ -227,9 +226,8 @@ void TRDSScroll::BuildHeader() {
             cell->setFont(HeaderFont);
             cell->SetFontColor(HeaderFontColor);
             cell->SetHorzAlign(TextAlignOf(c->TextAlign));
-            cell->SetPadding(QMargins(CellPad, 0, CellPad, 0));
             cell->SetText(c->Caption);
-            cell->setGeometry(int(x), 0, int(c->HeWidth), int(HeaderHeight));
+            cell->setGeometry(int(x) + CellPad, 0, int(c->HeWidth) - 2 * CellPad, int(HeaderHeight));
             x += c->HeWidth;
         }
         FHeader = bar;
@@ -251,13 +249,17 @@ void TRDSScroll::RealignColumns() {
             QWidget* cell = holder->findChild<QWidget*>(cols[i]->RDSName, Qt::FindDirectChildrenOnly);
             qreal w = cols[i]->HeWidth;
             if (i == cols.size() - 1) w = qMax<qreal>(w, room - x);
-            if (cell) cell->setGeometry(int(x), 0, int(w), holder->height() - (holder == FHeader ? 0 : 1));
+            // Cells keep a margin on both sides so that neighbouring texts never touch.
+            if (cell) cell->setGeometry(int(x) + CellPad, 0, int(w) - 2 * CellPad, holder->height() - (holder == FHeader ? 0 : 1));
             x += w;
         }
     };
     if (!ExampleHeader) place(FHeader, 0);
     if (!ExampleNode) place(FRowModel, 0);
     if (!ExampleChildNode) place(FChildModel, ChildIndent);
+    // Copies are read from the registered stream: register the new widths for the rows to come.
+    FRows->NewNodeModel(FRowModel, 1, MainNodeBelow, BelowMainHeight);
+    FRows->NewNodeModel(FChildModel);
     for (auto it = FRowOf.cbegin(); it != FRowOf.cend(); ++it) {
         const bool child = it.key()->Parent() != nullptr;
         if ((child && ExampleChildNode) || (!child && ExampleNode)) continue;

@@ -109,7 +109,8 @@ void TuiLabEdit::Arrange() {
         b->setGeometry(right - BtnSide + 1, v.center().y() - BtnSide / 2, BtnSide, BtnSide);
         right -= BtnSide + 4;
     }
-    FEditor->setGeometry(v.left(), v.center().y() - 18, right - v.left() + 1, 36);
+    const int h = qMin(36, v.height());
+    FEditor->setGeometry(v.left(), v.center().y() - h / 2, right - v.left() + 1, h);
     update();
 }
 

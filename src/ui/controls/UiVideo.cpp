@@ -11,7 +11,7 @@ TuiVideo::TuiVideo(QWidget* parent) : TMediaPlayerControl(parent) {
     SetMediaPlayer(FMedia);
     QMediaPlayer* player = FMedia->Player();
     connect(player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
-        if (s != QMediaPlayer::PlayingState || FStarted) return;
+        if (s != QMediaPlayer::PlayingState || FStarted || !FError.isEmpty()) return;
         FStarted = true;
         if (OnVideoStart) OnVideoStart(this);
     });
@@ -34,18 +34,20 @@ void TuiVideo::SetFileNameOrUrl(const QString& nameOrUrl) {
     FFileName = nameOrUrl;
     FError.clear();
     FStarted = false;
+    const bool remote = nameOrUrl.contains(QLatin1String("://"));
+    if (!nameOrUrl.isEmpty() && !remote && !QFileInfo::exists(nameOrUrl)) {
+        FMedia->SetFileName(QString());
+        Fail(QStringLiteral("file non trovato"));
+        return;
+    }
+    // Some backends read the file here and report a bad one at once.
     FMedia->SetFileName(nameOrUrl);
     update();
 }
 
 void TuiVideo::Play() {
-    if (FFileName.isEmpty()) return;
-    const bool remote = FFileName.contains(QLatin1String("://"));
-    if (!remote && !QFileInfo::exists(FFileName)) {
-        Fail(QStringLiteral("file non trovato"));
-        return;
-    }
-    FError.clear();
+    // A source that failed stays failed until another one is set.
+    if (FFileName.isEmpty() || !FError.isEmpty()) return;
     FMedia->Play();
 }
 
@@ -59,6 +61,7 @@ bool TuiVideo::IsPlaying() const { return FMedia->IsPlaying(); }
 void TuiVideo::Fail(const QString& error) {
     FError = error.isEmpty() ? QStringLiteral("errore di riproduzione") : error;
     FStarted = false;
+    FMedia->Stop();
     Log(QStringLiteral("Video non riproducibile: ") + FFileName + QStringLiteral(" (") + FError + QStringLiteral(")"));
     update();
     if (OnVideoError) OnVideoError(this, FError);

@@ -74,5 +74,8 @@ private:
     TwsNotify* FNotify = nullptr;
 };
 
+// The gallery's pictures (":/gallery/svg/..."), which live in a static library.
+void InitKitGalleryResources();
+
 // The font the kit's screens use (Calibri, or Carlito with the same metrics).
 void ApplyKitFont();

@@ -31,10 +31,12 @@
 #include <QFile>
 #include <QStandardPaths>
 
+void InitKitGalleryResources() { Q_INIT_RESOURCE(gallery); }
+
 namespace {
 
 QString GallerySvg(const QString& name) {
-    Q_INIT_RESOURCE(gallery);
+    InitKitGalleryResources();
     QFile f(QStringLiteral(":/gallery/svg/") + name);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
@@ -45,7 +47,7 @@ struct TOrderSample {
     const char* Iva;
 };
 
-const TOrderSample Orders[] = {{"Rotolo carta termica 57 mm", "12", "22"},
+const TOrderSample SampleOrders[] = {{"Rotolo carta termica 57 mm", "12", "22"},
                                {"Lettore di codici a barre", "1", "22"},
                                {"Guida rapida al gestionale", "2", "4"}};
 
@@ -141,11 +143,11 @@ void TKitGallery::BuildPictures(QWidget* c) {
     for (int i = 0; i < 10; ++i) {
         auto* b = Showcase(new TwsBtn(c));
         b->setObjectName(QStringLiteral("wbtForma%1").arg(i + 1));
-        b->setGeometry(4 + (i % 2) * 142, y + (i / 2) * 62, 134, 54);
+        b->setGeometry(4 + (i % 2) * 142, y + (i / 2) * 80, 134, 72);
         b->SetBtnShape(shapes[i]);
         b->SetFill(colors[i]);
         b->SetText(shapeText[i]);
-        b->TextSettings().Font.setPointSizeF(9);
+        b->TextSettings().Font.setPointSizeF(8.5);
         b->SetBtnShadow(i % 3 == 0);
     }
 }
@@ -427,7 +429,7 @@ void TKitGallery::BuildGridVideoRows(QWidget* c) {
         n->SetsValoreName("cbIva", o->Iva);
     };
     qint64 id = 0;
-    for (const TOrderSample& o : Orders)
+    for (const TOrderSample& o : SampleOrders)
         FNotify->NotifyEvent(QString(), NotifyOrders, 1, QStringLiteral("Nuova riga d'ordine"), ++id,
                              const_cast<TOrderSample*>(&o));
 }

@@ -10,12 +10,22 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-TMediaPlayer::TMediaPlayer(QObject* parent) : QObject(parent) {
+namespace {
+
+// Runs before the first multimedia object, which fixes the backend for the process.
+void ChooseMediaBackend() {
 #ifdef Q_OS_LINUX
     // The FFmpeg backend decodes with the libraries the Qt package brings;
-    // the GStreamer one needs plugin packages that a machine may lack.
+    // the GStreamer one needs plugin packages that a machine may lack (and
+    // crashes without them).
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 #endif
+}
+
+} // namespace
+
+TMediaPlayer::TMediaPlayer(QObject* parent) : QObject(parent) {
+    ChooseMediaBackend();
     FPlayer = new QMediaPlayer(this);
     FAudio = new QAudioOutput(this);
     FPlayer->setAudioOutput(FAudio);
@@ -44,6 +54,7 @@ qreal TMediaPlayer::Volume() const { return FAudio->volume(); }
 void TMediaPlayer::SetVolume(qreal v) { FAudio->setVolume(float(v)); }
 
 TMediaPlayerControl::TMediaPlayerControl(QWidget* parent) : TControl(parent) {
+    ChooseMediaBackend();
     resize(320, 180);
     FSink = new QVideoSink(this);
     connect(FSink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {

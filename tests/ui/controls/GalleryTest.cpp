@@ -39,7 +39,7 @@ TEST(KitGallery, SecondPageShowsEveryOtherControl) {
     EXPECT_EQ(gallery.Orders()->Items(2)->GetsValoreName("leQuantita"), "2");
     EXPECT_EQ(gallery.RecordGrid()->Rows()->Count(), 4);
     gallery.Video()->Play();
-    QTest::qWaitFor([&] { return gallery.Video()->FramesShown() > 3 || !gallery.Video()->ErrorText().isEmpty(); }, 5000);
+    (void)QTest::qWaitFor([&] { return gallery.Video()->FramesShown() > 3 || !gallery.Video()->ErrorText().isEmpty(); }, 5000);
     EXPECT_TRUE(gallery.Video()->ErrorText().isEmpty()) << gallery.Video()->ErrorText().toStdString();
     QTest::qWait(300);
     SalvaScreenshot(&gallery, "kit-gallery-other-controls");

@@ -44,6 +44,7 @@ TEST_P(WsBtnShape, OutlineTakesTheShape) {
     TwsBtn b;
     b.resize(200, 100);
     b.SetRadius(0);
+    b.SetBtnShape(GetParam().shape);
     const QPainterPath outline = b.Outline();
     EXPECT_TRUE(outline.contains(GetParam().inside));
     EXPECT_FALSE(outline.contains(GetParam().outside));
@@ -382,8 +383,10 @@ TEST_F(RDSScrollTest, SavedToASemicolonFileAndReadBack) {
 
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(text.startsWith(QChar(0xFEFF) + QStringLiteral("Applicazione;Q.tà;Prezzo;ATTIVA;NOTE\r\n")));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Applicazione;Q.tà;Prezzo;ATTIVA;NOTE\r\n")));
     EXPECT_TRUE(text.contains("\"Punto; cassa \"\"Pro\"\"\";3;"));
     EXPECT_FALSE(text.contains("S1"));  // hidden columns stay out
 

@@ -2,6 +2,7 @@
 // normalisation, shapes and colours, fitting and hit-testing.
 #include "ui/controls/UiPath.h"
 #include "ui/controls/WsImage.h"
+#include "ui/gallery/KitGallery.h"
 #include "ui/kit/SvgShapes.h"
 
 #include <QFile>
@@ -11,7 +12,7 @@
 namespace {
 
 QString SvgFile(const QString& name) {
-    Q_INIT_RESOURCE(gallery);
+    InitKitGalleryResources();
     QFile f(":/gallery/svg/" + name);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
     return QString::fromUtf8(f.readAll());
@@ -124,6 +125,7 @@ TEST(UiPath, FitsOneShapeAndHitTestsOnTheShapesOnly) {
 }
 
 TEST(UiPath, LoadsFromAFileOrAResource) {
+    InitKitGalleryResources();
     TuiPath path;
     EXPECT_TRUE(path.LoadFromResource("gallery/svg/logo.svg"));
     EXPECT_EQ(path.Shapes().size(), 4);

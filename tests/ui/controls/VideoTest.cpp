@@ -61,9 +61,10 @@ TEST(UiVideo, AFileThatIsNoVideoOrNoFileGivesAClearError) {
     EXPECT_FALSE(video.ErrorText().isEmpty());
     SalvaScreenshot(&video, "kit-video-error");
     video.SetFileNameOrUrl(home.File("manca.mp4"));
-    EXPECT_TRUE(video.ErrorText().isEmpty());
-    video.Play();
     EXPECT_EQ(video.ErrorText(), "file non trovato");
+    EXPECT_EQ(errors.size(), 2);
+    video.Play();
+    QTest::qWait(200);
     EXPECT_EQ(starts, 0);
 }
 
