@@ -1,6 +1,7 @@
 #include "ServizioFile.h"
 
 #include "PercorsoSicuro.h"
+#include "TipoContenuto.h"
 
 #include <QFile>
 #include <QThread>
@@ -10,17 +11,6 @@
 namespace {
 
 constexpr size_t kBlocco = 64 * 1024;
-
-std::string TipoContenuto(const QString& path) {
-    if (path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) return "application/zip";
-    if (path.endsWith(QLatin1String(".ver"), Qt::CaseInsensitive) ||
-        path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-        return "text/plain";
-    if (path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) return "application/json";
-    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return "image/png";
-    if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) return "image/jpeg";
-    return "application/octet-stream";
-}
 
 std::string TestoStatus(int status) {
     switch (status) {
@@ -45,6 +35,8 @@ void InviaFile(httplib::Response& res, const QString& fileName, const TGuasti& g
     if (!file->open(QIODevice::ReadOnly)) return PaginaErrore(res, 403);
     const size_t size = static_cast<size_t>(file->size());
     const size_t blocco = guasti.ByteAlSecondo > 0 ? std::clamp<size_t>(guasti.ByteAlSecondo / 20, 1, kBlocco) : kBlocco;
+    // The type is decided here; a client must not guess another one from the bytes.
+    res.set_header("X-Content-Type-Options", "nosniff");
     res.set_content_provider(size, TipoContenuto(fileName),
         [file, guasti, blocco](size_t offset, size_t length, httplib::DataSink& sink) {
             size_t n = std::min(length, blocco);

@@ -15,10 +15,15 @@ struct Risposta {
     int status = 0;
     QByteArray intestazioni;
     QByteArray corpo;
-    qint64 ContentLength() const {
+    QByteArray Intestazione(const QByteArray& nome) const {
+        const QByteArray prefisso = nome.toLower() + ':';
         for (const QByteArray& line : intestazioni.split('\n'))
-            if (line.toLower().startsWith("content-length:")) return line.mid(15).trimmed().toLongLong();
-        return -1;
+            if (line.toLower().startsWith(prefisso)) return line.mid(prefisso.size()).trimmed();
+        return {};
+    }
+    qint64 ContentLength() const {
+        const QByteArray v = Intestazione("Content-Length");
+        return v.isEmpty() ? -1 : v.toLongLong();
     }
 };
 
@@ -77,6 +82,34 @@ TEST(Server, ServesFilesOfTheFolderOnly) {
         const Risposta r = Richiesta(server, "GET", path);
         EXPECT_EQ(r.status, 404) << path.constData();
         EXPECT_FALSE(r.corpo.contains("secret"));
+    }
+}
+
+TEST(Server, SendsEachFileWithTheContentTypeOfItsExtension) {
+    const struct { const char* file; const char* type; } cases[] = {
+        {"sito/index.html", "text/html"},        {"sito/VECCHIA.HTM", "text/html"},
+        {"sito/stile.css", "text/css"},          {"sito/app.js", "text/javascript"},
+        {"dse/catalogo.json", "application/json"}, {"sito/logo.svg", "image/svg+xml"},
+        {"appimages/a.png", "image/png"},        {"appimages/b.jpg", "image/jpeg"},
+        {"appimages/c.jpeg", "image/jpeg"},      {"appimages/d.gif", "image/gif"},
+        {"appimages/e.webp", "image/webp"},      {"favicon.ico", "image/x-icon"},
+        {"leggimi.txt", "text/plain"},           {"quorvane/mondrix.ver", "text/plain"},
+        {"quorvane/Mondrix2105.zip", "application/zip"},
+        {"app/Kwil.apk", "application/vnd.android.package-archive"},
+        {"setup/Setup.exe", "application/vnd.microsoft.portable-executable"},
+        // Unknown or no extension: bytes to save, never a page to show.
+        {"dati.bin", "application/octet-stream"}, {"senza_estensione", "application/octet-stream"},
+        {"pagina.html.bak", "application/octet-stream"},
+    };
+    ServerProcess server;
+    ASSERT_TRUE(server.isRunning());
+    for (const auto& c : cases) server.Write(QString::fromLatin1(c.file), "x");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Risposta r = Richiesta(server, "GET", QByteArray("/") + c.file);
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.Intestazione("Content-Type"), c.type);
+        EXPECT_EQ(r.Intestazione("X-Content-Type-Options"), "nosniff");
     }
 }
 
