@@ -115,7 +115,8 @@ QString TuiEdit::DisplayText(const QString& entered, TEditDataType type, int dec
 
 void TuiEdit::ShowValue() {
     FShowing = true;
-    const bool formatted = FDataType != edtString && FDataType != edtDate && !FEdit->hasFocus();
+    // Without focus a typed field shows its value at the right; a date keeps its text as entered.
+    const bool formatted = FDataType != edtString && !FEdit->hasFocus();
     FEdit->setText(formatted && !FText.isEmpty() ? DisplayText(FText, FDataType, FDecimal) : FText);
     FEdit->setAlignment(formatted ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     FShowing = false;

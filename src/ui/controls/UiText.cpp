@@ -61,13 +61,19 @@ void TuiText::ResizeParent(qreal delta) { FollowParentHeight(this, delta); }
 
 namespace {
 
-TuiLay* SelfSizingLay(QWidget* control, bool height) {
+// The kit panel that follows a child's height: the parent, else the parent's parent.
+TuiLay* PanelAbove(QWidget* control) {
+    QWidget* p = control->parentWidget();
+    if (!p) return nullptr;
+    if (auto* lay = qobject_cast<TuiLay*>(p)) return lay;
+    return qobject_cast<TuiLay*>(p->parentWidget());
+}
+
+// The kit panel that follows a child's width: only one that adapts its width.
+TuiLay* WidthAdaptingLay(QWidget* control) {
     QWidget* p = control->parentWidget();
     for (int up = 0; p && up < 2; ++up, p = p->parentWidget()) {
-        if (auto* lay = qobject_cast<TuiLay*>(p)) {
-            if (height ? lay->AutoAdaptHeight() : lay->AutoAdaptWidth()) return lay;
-            return nullptr;
-        }
+        if (auto* lay = qobject_cast<TuiLay*>(p)) return lay->AutoAdaptWidth() ? lay : nullptr;
     }
     return nullptr;
 }
@@ -82,15 +88,13 @@ QWidget* PlainParent(QWidget* control) {
 } // namespace
 
 void FollowParentHeight(QWidget* control, qreal delta) {
-    if (TuiLay* lay = SelfSizingLay(control, true)) {
-        lay->AdaptHeight(true);
-    } else if (QWidget* p = PlainParent(control); p && delta != 0) {
-        p->resize(p->width(), qMax(0, p->height() + qRound(delta)));
-    }
+    // A plain parent between the control and the panel grows first, so that the panel sees the change.
+    if (QWidget* p = PlainParent(control); p && delta != 0) p->resize(p->width(), qMax(0, p->height() + qRound(delta)));
+    if (TuiLay* lay = PanelAbove(control)) lay->AdaptHeight(true);
 }
 
 void FollowParentWidth(QWidget* control, qreal delta) {
-    if (TuiLay* lay = SelfSizingLay(control, false)) {
+    if (TuiLay* lay = WidthAdaptingLay(control)) {
         lay->AdaptWidth(true);
     } else if (QWidget* p = PlainParent(control); p && delta != 0) {
         p->resize(qMax(0, p->width() + qRound(delta)), p->height());

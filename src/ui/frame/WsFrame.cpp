@@ -249,7 +249,9 @@ void TwsFrame::WaitStart(const QString& msg) {
         FWaitText->setObjectName(QStringLiteral("wsFrameWaitText"));
         FWaitText->SetAlign(alClient);
         FWaitText->SetFontColor(KitColor(0xFFA8A8A8));
-        FWaitText->SetFontSize(16);
+        QFont carattere = FWaitText->font();
+        carattere.setPixelSize(16);  // the design's pixels, as every size of the program
+        FWaitText->setFont(carattere);
         FWaitText->SetHorzAlign(taCenter);
         FWaitText->SetVertAlign(taCenter);
         FWaitText->SetWordWrap(true);

@@ -133,5 +133,10 @@ QVariant AnimationTarget(const QObject* target, const QString& path) {
     return a ? a->endValue() : QVariant();
 }
 
+qreal FinalValue(const QObject* target, const QString& path) {
+    const QVariant end = AnimationTarget(target, path);
+    return (end.isValid() ? end : GetPathValue(target, path)).toReal();
+}
+
 void SetAnimationsEnabled(bool on) { GAnimationsOn = on; }
 bool AnimationsEnabled() { return GAnimationsOn; }

@@ -27,6 +27,8 @@ void StopPropertyAnimation(QObject* target, const QString& path);
 bool IsAnimating(const QObject* target, const QString& path);
 // The value a running animation of the property is heading for.
 QVariant AnimationTarget(const QObject* target, const QString& path);
+// The value the property will have once its running animation ends (its value now when none runs).
+qreal FinalValue(const QObject* target, const QString& path);
 
 // Reads and writes a property by its path, as the animations do.
 QVariant GetPathValue(const QObject* target, const QString& path);

@@ -3,6 +3,7 @@
 #include "ui/kit/Animator.h"
 
 #include <QChildEvent>
+#include <QGestureEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -303,7 +304,23 @@ bool TScrollBox::eventFilter(QObject* watched, QEvent* e) {
     return false;
 }
 
+void TScrollBox::SetLongTapGesture(bool on) {
+    if (on == FLongTapGesture) return;
+    FLongTapGesture = on;
+    if (on) grabGesture(Qt::TapAndHoldGesture);
+    else ungrabGesture(Qt::TapAndHoldGesture);
+}
+
 bool TScrollBox::event(QEvent* e) {
+    if (e->type() == QEvent::Gesture) {
+        auto* ge = static_cast<QGestureEvent*>(e);
+        if (auto* hold = static_cast<QTapAndHoldGesture*>(ge->gesture(Qt::TapAndHoldGesture))) {
+            ge->accept(hold);
+            if (hold->state() == Qt::GestureFinished && !FDragging)
+                emit Gesture(igiLongTap, mapFromGlobal(hold->position()));
+            return true;
+        }
+    }
     // Controls given to the box itself go into its content.
     if (e->type() == QEvent::ChildPolished) {
         auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child());

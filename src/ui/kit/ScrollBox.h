@@ -46,6 +46,9 @@ public:
     // Scrolling by the user switched off and on (a long-tap handler runs meanwhile).
     bool ScrollEnabled() const { return FScrollEnabled; }
     void SetScrollEnabled(bool on) { FScrollEnabled = on; }
+    // The platform's long-tap (press and hold) gesture, reported through Gesture.
+    bool LongTapGesture() const { return FLongTapGesture; }
+    void SetLongTapGesture(bool on);
 
     QPointF ViewportPosition() const { return FPos; }
     void SetViewportPosition(const QPointF& p);
@@ -104,6 +107,7 @@ private:
     bool FAnimated = true;
     bool FShowBars = true;
     bool FScrollEnabled = true;
+    bool FLongTapGesture = false;
     QColor FBackground;
     QPointF FPos;
     QSizeF FContentSize;

@@ -41,6 +41,7 @@ void TuiList::SetScroll(TScrollBox* scroll) {
     scroll->SetBounces(FBounces);
     scroll->SetAnimatedScroll(true);
     scroll->SetTouchTracking(true);
+    scroll->SetLongTapGesture(true);
     connect(scroll, &TScrollBox::MouseDown, this, &TuiList::ScrollMouseDown);
     connect(scroll, &TScrollBox::MouseUp, this, &TuiList::ScrollMouseUp);
     connect(scroll, &TScrollBox::ViewportPositionChanged, this, &TuiList::ScrollViewportMoved);

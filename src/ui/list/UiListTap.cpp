@@ -124,11 +124,22 @@ void TuiList::ScrollGesture(TInteractiveGesture gesture, const QPointF& point) {
     const QPointF pt = FromScroll(point);
     const qint64 now = FTicks.elapsed();
     if (gesture == igiLongTap && OnNodeLongTap && now - FLastLongTap > LongTapRepeat) {
+        // A press that already gave its long tap gives no second one.
+        if (FPressing && FPressUsed) return;
         FLastLongTap = now;
         FDeferredTap.stop();
+        // The gesture is this press's long tap: the timer gives no second one, and no tap follows.
+        if (FPressing) {
+            FLongTap.stop();
+            FPressUsed = true;
+        }
         TuiListNode* node = FindNode(pt);
         QWidget* obj = FindNodeObj(node, pt);
-        if (node) OnNodeLongTap(FScroll, node, obj ? obj->objectName() : QString(), obj, pt);
+        if (!node) return;
+        const bool enabled = FScroll && FScroll->ScrollEnabled();
+        if (FScroll) FScroll->SetScrollEnabled(false);
+        OnNodeLongTap(FScroll, node, obj ? obj->objectName() : QString(), obj, pt);
+        if (FScroll) FScroll->SetScrollEnabled(enabled);
     } else if (gesture == igiDoubleTap && OnNodeDoubleTap && now - FFirstTapTime < DoubleTapWindow) {
         FLastDoubleTap = now;
         FDeferredTap.stop();

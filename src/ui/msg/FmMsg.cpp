@@ -224,9 +224,13 @@ void TfmMsg::CentraCard() {
 void TfmMsg::ResizeFrame() {
     if (MainCmp) {
         const bool visibile = isVisible();
+        // Hiding hands the focus on to another control: Enter and Esc must still reach the panel.
+        QWidget* fuoco = window()->focusWidget();
+        if (fuoco != this && !isAncestorOf(fuoco)) fuoco = nullptr;
         hide();
         imgBack->SetBitmap(MakeScreenshot(MainCmp));
         if (visibile) show();
+        if (fuoco && visibile) fuoco->setFocus(Qt::OtherFocusReason);
         // Wider (or taller) than 90 % of the covered control: the card shrinks to fit.
         const qreal w = MainCmp->width(), h = MainCmp->height();
         qreal s = 1;

@@ -9,6 +9,7 @@
 #include "ui/controls/WsCheck.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/Effects.h"
+#include "ui/kit/Layout.h"
 #include "ui/kit/Shapes.h"
 
 #include <QApplication>
@@ -84,6 +85,60 @@ TEST(UiText, LinkedTextFollowsBelowWithItsMarginUnlessEmpty) {
     second->SetText(QString());
     first->SetHeight(70);
     EXPECT_EQ(second->y(), 10 + 70);
+}
+
+TEST(UiText, AGrowingTextMakesThePanelAboveItFollow) {
+    NoAnimations still;
+    enum Sopra { PannelloCheSiAdatta, PannelloSemplice, LayoutDentroPannello, SoloLayout };
+    const struct { const char* name; Sopra sopra; } cases[] = {
+        {"parent: a kit panel that adapts", PannelloCheSiAdatta},
+        {"parent: a plain kit panel", PannelloSemplice},
+        {"parent's parent: a plain kit panel", LayoutDentroPannello},
+        {"parent: a plain layout", SoloLayout},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLayout window;
+        window.resize(400, 600);
+        QWidget* pannello = nullptr;
+        QWidget* padre = nullptr;
+        if (c.sopra == SoloLayout) {
+            pannello = padre = new TLayout(&window);
+        } else {
+            auto* lay = new TuiLay(&window);
+            lay->SetAutoAdaptHeight(c.sopra == PannelloCheSiAdatta);
+            pannello = padre = lay;
+            if (c.sopra == LayoutDentroPannello) {
+                padre = new TLayout(lay);
+                padre->setGeometry(0, 10, 200, 40);
+            }
+        }
+        pannello->setGeometry(0, 0, 200, 60);
+        auto* testo = new TuiText(padre);
+        testo->setGeometry(0, 5, 120, 20);
+        testo->SetWordWrap(true);
+        testo->SetAutoSizeParent(true);
+        testo->SetAutoAdaptHeight(true);
+        testo->SetText("una riga");
+        const int pannelloPrima = pannello->height(), padrePrima = padre->height(), testoPrima = testo->height();
+
+        testo->SetText("molte parole che non stanno in una sola riga di centoventi punti di larghezza");
+        const int crescita = testo->height() - testoPrima;
+        ASSERT_GT(crescita, 20);
+        switch (c.sopra) {
+        case PannelloCheSiAdatta:
+        case PannelloSemplice:
+            EXPECT_EQ(pannello->height(), testo->geometry().bottom() + 1);
+            break;
+        case LayoutDentroPannello:
+            EXPECT_EQ(padre->height(), padrePrima + crescita);
+            EXPECT_EQ(pannello->height(), padre->geometry().bottom() + 1);
+            break;
+        case SoloLayout:
+            EXPECT_EQ(pannello->height(), pannelloPrima + crescita);
+            break;
+        }
+    }
 }
 
 TEST(UiText, AnimatedHeightReportsItsTargetAndRaisesBeginAndEnd) {
@@ -255,6 +310,22 @@ INSTANTIATE_TEST_SUITE_P(
         for (char& ch : n) if (ch == ' ') ch = '_';
         return n;
     });
+
+TEST(UiEdit, WithoutFocusEveryTypedFieldIsRightAligned) {
+    const struct { TEditDataType type; const char* entered; bool right; } cases[] = {
+        {edtString, "Mario", false}, {edtInteger, "42", true},   {edtFloat, "1.5", true},
+        {edtCurrency, "2", true},    {edtTime, "8.30", true},    {edtPercentage, "12", true},
+        {edtDate, "15/12/2026", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        TuiEdit edit;
+        edit.SetDataType(c.type);
+        edit.SetText(c.entered);
+        EXPECT_EQ(bool(edit.Edit()->alignment() & Qt::AlignRight), c.right);
+        if (c.type == edtDate) EXPECT_EQ(edit.Edit()->text(), "15/12/2026");  // shown as entered
+    }
+}
 
 TEST(UiEdit, FocusBringsBackTheEnteredTextAndItsAlignment) {
     QWidget window;

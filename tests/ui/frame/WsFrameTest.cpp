@@ -8,6 +8,7 @@
 #include "ui/kit/Text.h"
 #include "support/Screenshot.h"
 
+#include <QFontInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,7 @@ TEST_F(HostFixture, TheWaitingSpinnerKeepsTheBackgroundUntilItStops) {
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(spinner->Running());
     EXPECT_EQ(text->Text(), "Invio dei dati in corso . . .");
+    EXPECT_EQ(QFontInfo(text->font()).pixelSize(), 16);  // the design's size, as every other text of the kit
     EXPECT_TRUE(spinner->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_NEAR(spinner->geometry().center().x(), 500, 1);
     EXPECT_LT(spinner->geometry().bottom(), text->geometry().center().y() - 20);  // above the message

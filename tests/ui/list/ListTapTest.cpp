@@ -140,6 +140,32 @@ TEST_F(TapTest, LongTapHandlerGetsTheRowAndControlOfThePress) {
     EXPECT_TRUE(f.scroll->ScrollEnabled());
 }
 
+TEST_F(TapTest, ThePlatformsLongTapGestureReachesTheListOncePerPress) {
+    QList<QObject*> senders;
+    TuiListNode* longNode = nullptr;
+    f.list->OnNodeLongTap = [&](QObject* sender, TuiListNode* n, const QString&, QObject*, const QPointF&) {
+        senders << sender;
+        longNode = n;
+    };
+    const QPoint p = At(rows[1], "txName");
+    QTest::mousePress(Win(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::qWait(1000);
+    QTest::mouseRelease(Win(), Qt::LeftButton, Qt::NoModifier, p);
+    // The gesture (the platform's hold time) comes before the list's own 800 ms timer.
+    ASSERT_EQ(senders.size(), 1);
+    EXPECT_EQ(senders[0], f.scroll);
+    EXPECT_EQ(longNode, rows[1]);
+    EXPECT_EQ(rec.taps, 0);
+
+    // A second hold within two seconds of the first gesture is left to the timer.
+    QTest::mousePress(Win(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::qWait(1000);
+    QTest::mouseRelease(Win(), Qt::LeftButton, Qt::NoModifier, p);
+    ASSERT_EQ(senders.size(), 2);
+    EXPECT_NE(senders[1], f.scroll);
+    EXPECT_EQ(rec.taps, 0);
+}
+
 TEST_F(TapTest, AChildWithItsOwnClickHandlerTakesTheTap) {
     int clicks = 0;
     QObject* clicked = nullptr;

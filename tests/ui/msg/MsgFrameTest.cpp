@@ -9,6 +9,7 @@
 #include "ui/msg/FmMsg.h"
 #include "ui/msg/MsgFrame.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,10 +31,16 @@ struct MsgFixture : ::testing::Test {
         riga->SetText(QStringLiteral("Kwil Gestionale   21.04  →  21.05"));
         riga->SetFontSize(16);
         riga->setGeometry(40, 40, 500, 40);
+        // A field of the page, where the focus goes when the panel lets it go.
+        auto* campo = new QLineEdit(pagina);
+        campo->setObjectName("etRicerca");
+        campo->setGeometry(40, 100, 300, 30);
         msg.Title = QStringLiteral("Quorvane");
         msg.OnMsgClose = [this](QObject*, const QString& code, TMsgEventResult result, TMsgType, const QString&,
                                 TuiListNode*, TRDSNode*) { answers << code + "=" + QString::number(result); };
         form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
     TfmMsg* Ultimo() const { return msg.FrmList().isEmpty() ? nullptr : msg.FrmList().last().data(); }
@@ -41,6 +48,8 @@ struct MsgFixture : ::testing::Test {
     void Premi(TRectangle* b) const {
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, CentroBottone(b));
     }
+    // A key as the keyboard sends it: to whatever holds the window's focus.
+    void Tasto(Qt::Key key) { QTest::keyClick(form.windowHandle(), key); }
 };
 
 TEST_F(MsgFixture, ACodeAlreadyOpenIsNotOpenedTwice) {
@@ -76,16 +85,27 @@ TEST_F(MsgFixture, ButtonsAndKeysGiveTheirAnswers) {
         {mtQuestion, "Esc", meNo},       {mtError, "Enter", meOk},         {mtError, "Esc", meOk},
         {mtWarning, "OK", meOk},         {mtInformation, "Esc", meOk},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.action) + " on type " + std::to_string(c.type));
-        answers.clear();
-        ASSERT_TRUE(msg.Msg(pagina, c.type, "Domanda?", "CODICE"));
-        TfmMsg* panel = Ultimo();
-        const QString action = QString::fromLatin1(c.action);
-        if (action == "Enter") QTest::keyClick(panel, Qt::Key_Return);
-        else if (action == "Esc") QTest::keyClick(panel, Qt::Key_Escape);
-        else Premi(panel->findChild<TText*>(action) ? qobject_cast<TRectangle*>(panel->findChild<TText*>(action)->parentWidget()) : nullptr);
-        EXPECT_EQ(answers, QStringList({"CODICE=" + QString::number(c.result)}));
+    for (const bool ridimensiona : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.action) + " on type " + std::to_string(c.type) +
+                         (ridimensiona ? " after a resize" : ""));
+            answers.clear();
+            ASSERT_TRUE(msg.Msg(pagina, c.type, "Domanda?", "CODICE"));
+            TfmMsg* panel = Ultimo();
+            // The card's fade ends by taking the picture again; a resize of the window does too.
+            QTest::qWait(300);
+            if (ridimensiona) {
+                form.resize(form.width() == 900 ? 760 : 900, 675);
+                QTest::qWait(50);
+            }
+            const QString action = QString::fromLatin1(c.action);
+            if (action == "Enter") Tasto(Qt::Key_Return);
+            else if (action == "Esc") Tasto(Qt::Key_Escape);
+            else Premi(qobject_cast<TRectangle*>(panel->findChild<TText*>(action)->parentWidget()));
+            EXPECT_EQ(answers, QStringList({"CODICE=" + QString::number(c.result)}));
+            if (!answers.isEmpty()) continue;
+            panel->Premi(panel->BOk);  // not answered: closed, so that the next case starts alone
+        }
     }
 }
 
@@ -167,7 +187,7 @@ TEST_F(MsgFixture, ScreenshotOfEachType) {
         msg.Msg(pagina, c.type, QString::fromUtf8(c.text));
         QTest::qWait(1100);
         SalvaScreenshot(&form, c.name);
-        QTest::keyClick(Ultimo(), Qt::Key_Escape);
+        Tasto(Qt::Key_Escape);
     }
     EXPECT_EQ(answers.size(), 4);
 }
