@@ -240,7 +240,7 @@ void TMainFrm::CreaPannelloAttesa() {
 
     txPercDone = new TText(rLoadingBox);
     txPercDone->setObjectName(QStringLiteral("txPercDone"));
-    txPercDone->setFont(Carattere(13));
+    txPercDone->setFont(Carattere(10));
     txPercDone->SetFontColor(QColor(0x80, 0x80, 0x80));
     txPercDone->resize(44, 50);
     txPercDone->SetAlign(alRight);

@@ -53,8 +53,11 @@ void TMainFrm::TabClick(QObject* sender) {
         SwipeMenu->ShowFrame(chosen == btTabAggiornamenti ? kAggiornamenti : kSetup, true);
     }
 
-    AnimateFloat(lineSelezione, QStringLiteral("Position.X"), chosen->x() + 34, 0.2, atIn, itLinear);
-    AnimateFloat(lineSelezione, QStringLiteral("Width"), chosen->width() - 70, 0.2, atIn, itLinear);
+    // The tab bar may still be gliding its tabs into place: the underline goes where the tab ends up.
+    const qreal x = FinalValue(chosen, QStringLiteral("Position.X"));
+    const qreal w = FinalValue(chosen, QStringLiteral("Width"));
+    AnimateFloat(lineSelezione, QStringLiteral("Position.X"), x + 34, 0.2, atIn, itLinear);
+    AnimateFloat(lineSelezione, QStringLiteral("Width"), w - 70, 0.2, atIn, itLinear);
 }
 
 void TMainFrm::AdattaRicerca() {

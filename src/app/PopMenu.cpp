@@ -38,7 +38,7 @@ TPopMenuVoce::TPopMenuVoce(QWidget* parent, const QString& name, const QString& 
     FTesto->SetWordWrap(true);
     FTesto->SetHorzAlign(taLeading);
     FTesto->SetAlign(alClient);
-    FTesto->SetMargins(QMargins(0, 0, 10, 0));
+    FTesto->SetMargins(QMargins(8, 0, 10, 0));
     FTesto->SetHitTest(false);
     Realign();
 }

@@ -17,6 +17,7 @@ void ImpostaAppStyle(TAppStyle& s, TAppStyleName brand) {
         s.CaptionApplication = QStringLiteral("Zelmoor - Aggiornamento pacchetti software TARVEX");
         s.HomePageUrl = IniStr(QStringLiteral("SERVER"), QStringLiteral("HomePageZelma"), {});
         s.RisorsaLogoMenu = QStringLiteral("LogoZelmoorMenu");
+        s.RisorsaLogoSuChiaro = QStringLiteral("LogoZelmoorMenu");
         s.RisorsaSfondo = QStringLiteral("SfondoBianco");
         s.RisorsaAutoAggiornamento = QStringLiteral("AutoAggiornamentoZelma");
         s.AppsFile = QStringLiteral("appszelma.dse");
@@ -30,6 +31,7 @@ void ImpostaAppStyle(TAppStyle& s, TAppStyleName brand) {
         s.CaptionApplication = QStringLiteral("Quorvane - Aggiornamento pacchetti software BRELLICOR");
         s.HomePageUrl = IniStr(QStringLiteral("SERVER"), QStringLiteral("HomePageAurem"), {});
         s.RisorsaLogoMenu = QStringLiteral("LogoQuorvaneMenu");
+        s.RisorsaLogoSuChiaro = QStringLiteral("LogoQuorvane");
         s.RisorsaSfondo = QStringLiteral("SfondoBlu");
         s.AppsFile = QStringLiteral("apps.dse");
         s.SetupFile = QStringLiteral("indexsetup.dse");

@@ -14,6 +14,7 @@ struct TAppStyle {
     QString CaptionApplication;
     QString HomePageUrl;
     QString RisorsaLogoMenu;
+    QString RisorsaLogoSuChiaro;  // the logo drawn to stand on a white card
     QString RisorsaSfondo;
     QString RisorsaAutoAggiornamento;
     QString AppsFile;

@@ -76,8 +76,16 @@ void TfmAggiornamenti::InitFrame(TSwipeMenu* swipeMenu, TwsFrame* frame) {
     imgAggiornaTutto->SetTintColor(KitColor(stile.ColoreScritte));
     btAppdownload->SetFill(ColoreAccento());
     btAggiornaTutto->SetStroke(ColoreAccento());
+    // The notice stands on the white card: the logo drawn for light backgrounds.
     QPixmap logo;
-    if (TDBs::CaricaRisorsaImmagine(stile.RisorsaLogoMenu, logo)) imgOffline->SetBitmap(logo.toImage());
+    if (TDBs::CaricaRisorsaImmagine(stile.RisorsaLogoSuChiaro, logo)) imgOffline->SetBitmap(logo.toImage());
+    // The strip under the cards lies on the brand's background: its texts take the brand's writing colour.
+    if (stile.StyleName != TAppStyleName::Aurem) {
+        txQtaAggiornamento->SetFontColor(KitColor(stile.ColoreScritte));
+        QColor tenue = KitColor(stile.ColoreScritte);
+        tenue.setAlphaF(0.75);
+        txDirectoryHome->SetFontColor(tenue);
+    }
     StaccaWeb();
     if (!WebBrowser1 || WebBrowser1->URL().isEmpty()) {
         layOffline->hide();

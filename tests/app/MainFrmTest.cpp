@@ -5,6 +5,7 @@
 #include "app/SpeedButton.h"
 #include "common/Contesto.h"
 #include "common/Log.h"
+#include "support/Leggibilita.h"
 #include "support/PeFixture.h"
 #include "support/Screenshot.h"
 #include "support/TempHome.h"
@@ -22,6 +23,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractAnimation>
+#include <QFontInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,7 +47,7 @@ struct Finestra {
         dati = std::make_unique<TDBs>();
         frm = std::make_unique<TMainFrm>();
         frm->show();
-        QTest::qWait(10);
+        Assesta();
     }
     ~Finestra() {
         frm.reset();
@@ -63,20 +66,42 @@ struct Finestra {
         return -1;
     }
     // Shows a demo page in the page area, as the Updates page would be shown.
-    void MostraPagina() const { frm->SwipeMenu->ShowFrame("TPaginaFinta"); }
+    void MostraPagina() const {
+        frm->SwipeMenu->ShowFrame("TPaginaFinta");
+        Assesta();
+    }
+    // Waits, as a user would, until nothing in the window moves any more.
+    void Assesta() const {
+        QTest::qWait(10);
+        QTest::qWaitFor([&] {
+            for (const QAbstractAnimation* a : frm->findChildren<QAbstractAnimation*>())
+                if (a->state() == QAbstractAnimation::Running) return false;
+            return true;
+        }, 5000);
+    }
+    // Where the underline must end up under a tab.
+    void AttendiSottolineato(const TSpeedButton* tab) const {
+        Assesta();
+        EXPECT_EQ(frm->lineSelezione->x(), tab->x() + 34);
+        EXPECT_EQ(frm->lineSelezione->width(), tab->width() - 70);
+    }
 };
 
-struct MainFrmTest : ::testing::Test {
-    MainFrmTest() { SetAnimationsEnabled(false); }
+// Every case runs with animations off (values at once) and on (as the user sees the window).
+struct MainFrmTest : ::testing::TestWithParam<bool> {
+    MainFrmTest() { SetAnimationsEnabled(GetParam()); }
     ~MainFrmTest() override { SetAnimationsEnabled(true); }
 };
+INSTANTIATE_TEST_SUITE_P(Animazioni, MainFrmTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Accese" : "Spente"; });
 
-TEST_F(MainFrmTest, WithoutApplicationsTheSetupTabComesFirstAndTheMenuStaysShut) {
+TEST_P(MainFrmTest, WithoutApplicationsTheSetupTabComesFirstAndTheMenuStaysShut) {
     Finestra f({"Quorvane.exe", "notepad.exe"});
     EXPECT_FALSE(f.frm->imgMenu->isVisible());
     EXPECT_EQ(f.TabScelta(), 1);
     EXPECT_DOUBLE_EQ(OpacityOf(f.frm->btTabAggiornamenti), 0.5);
     EXPECT_DOUBLE_EQ(OpacityOf(f.frm->btTabSetup), 1.0);
+    f.AttendiSottolineato(f.frm->btTabSetup);
     f.Clic(f.frm->layMasterMenu, QPoint(12, 20));
     EXPECT_FALSE(f.frm->popMenu->IsOpen());
     // The Setup page does not exist in this build: logged, and no page shows.
@@ -85,7 +110,7 @@ TEST_F(MainFrmTest, WithoutApplicationsTheSetupTabComesFirstAndTheMenuStaysShut)
     EXPECT_EQ(f.frm->SwipeMenu->HomeFrame, "TfmAggiornamenti");
 }
 
-TEST_F(MainFrmTest, WithApplicationsTheUpdatesTabAndTheMenuWithItsEntries) {
+TEST_P(MainFrmTest, WithApplicationsTheUpdatesTabAndTheMenuWithItsEntries) {
     const struct {
         QByteArray ini;
         bool enabled;
@@ -95,6 +120,7 @@ TEST_F(MainFrmTest, WithApplicationsTheUpdatesTabAndTheMenuWithItsEntries) {
         Finestra f({"Quorvane.exe", "druxabc.exe"}, "Quorvane.exe", c.ini);
         EXPECT_TRUE(f.frm->imgMenu->isVisible());
         EXPECT_EQ(f.TabScelta(), 0);
+        f.AttendiSottolineato(f.frm->btTabAggiornamenti);
         f.Clic(f.frm->layMasterMenu, QPoint(12, 20));
         ASSERT_TRUE(f.frm->popMenu->IsOpen());
         EXPECT_EQ(f.frm->popMenu->geometry(), QRect(0, 65, 220, 48 * 3 + 14));
@@ -104,6 +130,10 @@ TEST_F(MainFrmTest, WithApplicationsTheUpdatesTabAndTheMenuWithItsEntries) {
         EXPECT_EQ(f.frm->btRaccoltaDatiVuroStore->isEnabled(), c.enabled);
         EXPECT_TRUE(f.frm->btImpostaPassword->isEnabled());
         EXPECT_FALSE(f.frm->btAssistenza->isVisible());
+        for (TPopMenuVoce* voce : f.frm->popMenu->Voci()) {
+            // Icon with its margins of 12, then the text 8 further right.
+            EXPECT_EQ(voce->Testo()->x(), 12 + 24 + 12 + 8) << voce->objectName().toStdString();
+        }
         if (c.enabled) SalvaScreenshot(f.frm.get(), "finestra_menu_aperto");
 
         // The data pages are not in this build: the entry leaves the window as it is.
@@ -120,7 +150,7 @@ TEST_F(MainFrmTest, WithApplicationsTheUpdatesTabAndTheMenuWithItsEntries) {
     }
 }
 
-TEST_F(MainFrmTest, ARemoteCareProgramAddedBetweenTwoOpeningsMakesTheMenuOneRowTaller) {
+TEST_P(MainFrmTest, ARemoteCareProgramAddedBetweenTwoOpeningsMakesTheMenuOneRowTaller) {
     Finestra f({"Quorvane.exe", "KwilPos.exe"});
     f.frm->layMasterMenuClick();
     const int before = f.frm->popMenu->height();
@@ -146,13 +176,12 @@ TEST_F(MainFrmTest, ARemoteCareProgramAddedBetweenTwoOpeningsMakesTheMenuOneRowT
     EXPECT_FALSE(f.frm->btAssistenza->isVisible());
 }
 
-TEST_F(MainFrmTest, TabsMoveTheUnderlineAndOnlyTheStoreShowsItsSearchHost) {
+TEST_P(MainFrmTest, TabsMoveTheUnderlineAndOnlyTheStoreShowsItsSearchHost) {
     Finestra f({"Quorvane.exe", "drux.exe"});
     TSpeedButton* store = f.frm->btTabStore;
     f.Clic(store);
     EXPECT_EQ(f.TabScelta(), 2);
-    EXPECT_EQ(f.frm->lineSelezione->x(), store->x() + 34);
-    EXPECT_EQ(f.frm->lineSelezione->width(), store->width() - 70);
+    f.AttendiSottolineato(store);
     EXPECT_TRUE(f.frm->layClientRicerca->isVisible());
     EXPECT_EQ(f.frm->layClientRicerca->width(), 200);
     const struct { int width; bool shown; int searchWidth; } sizes[] = {{1000, true, 300}, {700, false, 0}, {650, false, 0}};
@@ -165,13 +194,13 @@ TEST_F(MainFrmTest, TabsMoveTheUnderlineAndOnlyTheStoreShowsItsSearchHost) {
     f.Clic(f.frm->btTabSetup);
     EXPECT_EQ(f.TabScelta(), 1);
     EXPECT_FALSE(f.frm->layClientRicerca->isVisible());
-    EXPECT_EQ(f.frm->lineSelezione->x(), f.frm->btTabSetup->x() + 34);
+    f.AttendiSottolineato(f.frm->btTabSetup);
     // Only tabs select: another sender changes nothing.
     f.frm->TabClick(f.frm->layTop);
     EXPECT_EQ(f.TabScelta(), 1);
 }
 
-TEST_F(MainFrmTest, AnOverlayShowsOverTheFrozenPageAndGivesItBackOnClose) {
+TEST_P(MainFrmTest, AnOverlayShowsOverTheFrozenPageAndGivesItBackOnClose) {
     Finestra f({"Quorvane.exe", "drux.exe"}, "Quorvane.exe", "[CONFIG]\r\nCodiceCliente=C0412\r\n");
     f.MostraPagina();
     f.frm->ApriOverlay("TModuloFinto", 80, true, 0, "C0412");
@@ -181,10 +210,8 @@ TEST_F(MainFrmTest, AnOverlayShowsOverTheFrozenPageAndGivesItBackOnClose) {
     auto* modulo = qobject_cast<TModuloFinto*>(f.frm->wsFrame->Frame());
     ASSERT_NE(modulo, nullptr);
     EXPECT_EQ(modulo->geometry(), QRect(90, 74, 720, 592));
-    SetAnimationsEnabled(true);
-    QTest::qWait(50);
-    SalvaScreenshot(f.frm.get(), "finestra_overlay");
-    SetAnimationsEnabled(false);
+    f.Assesta();
+    if (GetParam()) SalvaScreenshot(f.frm.get(), "finestra_overlay");
 
     modulo->Host->Save({}, nullptr, {}, nullptr, {}, 0, 0, "CLOSE");
     EXPECT_FALSE(f.frm->isOverlayAperto());
@@ -201,7 +228,7 @@ TEST_F(MainFrmTest, AnOverlayShowsOverTheFrozenPageAndGivesItBackOnClose) {
     EXPECT_FALSE(f.frm->isVisible());
 }
 
-TEST_F(MainFrmTest, ThePasswordRequestAtStartFailsQuietlyWhileItsPageIsMissing) {
+TEST_P(MainFrmTest, ThePasswordRequestAtStartFailsQuietlyWhileItsPageIsMissing) {
     TempHome probe;
     Finestra f({"Quorvane.exe", "drux.exe", "upgpsw.dat"});
     EXPECT_EQ(f.TabScelta(), 0);
@@ -210,7 +237,7 @@ TEST_F(MainFrmTest, ThePasswordRequestAtStartFailsQuietlyWhileItsPageIsMissing) 
     EXPECT_GE(TestoLog().count("except"), 2);  // the Updates page and the input dialog
 }
 
-TEST_F(MainFrmTest, TheWaitingPanelFollowsThePagesAnnouncements) {
+TEST_P(MainFrmTest, TheWaitingPanelFollowsThePagesAnnouncements) {
     Finestra f({"Quorvane.exe", "drux.exe"});
     f.MostraPagina();
     QWidget* page = f.frm->SwipeMenu->CurrentFrame();
@@ -218,6 +245,7 @@ TEST_F(MainFrmTest, TheWaitingPanelFollowsThePagesAnnouncements) {
     EXPECT_TRUE(f.frm->rLoading->isVisible());
     EXPECT_EQ(f.frm->rLoading->geometry(), f.frm->layPage->rect());
     EXPECT_EQ(f.frm->txLoading->Text(), "aggiornamento . . .");
+    EXPECT_EQ(QFontInfo(f.frm->txPercDone->font()).pixelSize(), 10);
     EXPECT_FALSE(f.frm->aniLoading->isVisible());
     SalvaScreenshot(f.frm.get(), "finestra_attesa");
     f.frm->SwipeMenu->StartWait(page, "Caricamento catalogo");
@@ -226,7 +254,7 @@ TEST_F(MainFrmTest, TheWaitingPanelFollowsThePagesAnnouncements) {
     EXPECT_FALSE(f.frm->rLoading->isVisible());
 }
 
-TEST_F(MainFrmTest, ClosingWaitsForAFileBeingPlacedAtMostElevenFirings) {
+TEST_P(MainFrmTest, ClosingWaitsForAFileBeingPlacedAtMostElevenFirings) {
     {
         Finestra f({"Quorvane.exe", "drux.exe"});
         Contesto().isDownloadInCorso = true;
@@ -254,7 +282,7 @@ TEST_F(MainFrmTest, ClosingWaitsForAFileBeingPlacedAtMostElevenFirings) {
     }
 }
 
-TEST_F(MainFrmTest, BothBrandsLookFinishedAtTheDesignSizeAndWider) {
+TEST_P(MainFrmTest, BothBrandsLookFinishedAtTheDesignSizeAndWider) {
     const struct { const char* exe; const char* name; int menuWidth; const char* caption; } brands[] = {
         {"Quorvane.exe", "finestra_quorvane", 220, "Quorvane - Aggiornamento pacchetti software BRELLICOR"},
         {"ZelmaUpd.exe", "finestra_zelma", 240, "Zelmoor - Aggiornamento pacchetti software TARVEX"},
@@ -276,11 +304,13 @@ TEST_F(MainFrmTest, BothBrandsLookFinishedAtTheDesignSizeAndWider) {
         EXPECT_EQ(f.frm->btTabSetup->Percorso()->isVisible(), zelma);
         EXPECT_EQ(f.frm->btTabSetup->Immagine()->isVisible(), !zelma);
         EXPECT_EQ(f.frm->size(), QSize(900, 740));
+        f.Assesta();
         f.MostraPagina();
-        QTest::qWait(20);
+        const QList<TestoPocoLeggibile> poco = TestiPocoLeggibili(f.frm.get());
+        EXPECT_TRUE(poco.isEmpty()) << Descrivi(poco).toStdString();
         SalvaScreenshot(f.frm.get(), b.name);
         f.frm->resize(1280, 800);
-        QTest::qWait(20);
+        f.Assesta();
         SalvaScreenshot(f.frm.get(), QString(b.name) + "_larga");
         EXPECT_EQ(f.frm->layPage->geometry(), QRect(0, 65, 1280, 735));
     }

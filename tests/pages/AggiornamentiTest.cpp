@@ -2,12 +2,14 @@
 // real Windows executables, the real server on 127.0.0.1, real mouse clicks.
 #include "app/DataModule.h"
 #include "app/MainFrm.h"
+#include "common/AppStyle.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/VersioneFile.h"
 #include "net/DownloadFile.h"
 #include "pages/FmAggiornamenti.h"
 #include "pages/RegistraPagine.h"
+#include "support/Leggibilita.h"
 #include "support/PeFixture.h"
 #include "support/Screenshot.h"
 #include "support/ServerProcess.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -55,6 +58,10 @@ protected:
             }
         }
         server->UseAsUpdateServer();
+        if (!paginaSito.isEmpty()) {
+            server->Write(QStringLiteral("sito/index.html"), paginaSito);
+            sito = server->BaseUrl() + QStringLiteral("/sito/index.html");
+        }
         if (!sito.isEmpty()) IniStr("SERVER", "HomePageAurem", sito, true, true);
         RegistraPagine();
         dati = std::make_unique<TDBs>();
@@ -98,7 +105,8 @@ protected:
     }
     QString Contatore() const { return pagina->txQtaAggiornamento->Text(); }
 
-    QString sito;  // the brand's site address
+    QString sito;            // the brand's site address
+    QByteArray paginaSito;   // else a page that the test server serves as the site
     std::unique_ptr<TempHome> home;
     std::unique_ptr<ServerProcess> server;
     std::unique_ptr<TDBs> dati;
@@ -231,6 +239,58 @@ TEST_F(Aggiornamenti, TheSecondBrandShowsAndPlacesItsOwnNames) {
     ASSERT_TRUE(AttendiFineDownload());
     EXPECT_EQ(VersioneFile(home->File("Tarvex.exe"), 2), "21.05");
     EXPECT_TRUE(Visibile(card, "layImageDone"));
+}
+
+TEST_F(Aggiornamenti, EveryTextAndTheOfflineLogoCanBeReadInBothBrands) {
+    const struct { const char* exe; const char* screenshot; } brands[] = {
+        {"Quorvane.exe", "aggiornamenti_leggibile_quorvane"},
+        {"ZELMQuorvane.exe", "aggiornamenti_leggibile_zelma"},
+    };
+    for (const auto& b : brands) {
+        SCOPED_TRACE(b.exe);
+        ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.2.0.0", "1.2.0.0"}},
+                                     {"--throttle", "2000", "--fault-only", ".zip"}, QString::fromLatin1(b.exe)));
+        ASSERT_TRUE(AttendiSchede(2));
+        // No site configured: the offline notice, whose logo stands on the white card.
+        ASSERT_TRUE(pagina->layOffline->isVisible());
+        const QImage logo = pagina->imgOffline->Bitmap();
+        ASSERT_FALSE(logo.isNull());
+        const QRect scritta(logo.width() * 28 / 100, 0, logo.width() * 72 / 100, logo.height());
+        EXPECT_GT(QuotaLeggibile(logo, KitColor(pagina->Rectangle3->Fill()), scritta), 0.5);
+
+        // An update running shows the counter beside the folder.
+        TuiListNode* card = Scheda(Contesto().AppStyle.StyleName == TAppStyleName::Zelma ? "Tarvex.exe" : "Mondrix.exe");
+        ASSERT_NE(card, nullptr);
+        Clic(card->FindObj("btAppdownload"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Testo(card, "txPercentDone").isEmpty(); }, 10000));
+        ASSERT_FALSE(Contatore().isEmpty());
+        QTest::qWait(400);
+        const QList<TestoPocoLeggibile> poco = TestiPocoLeggibili(frm.get());
+        EXPECT_TRUE(poco.isEmpty()) << Descrivi(poco).toStdString();
+        SalvaScreenshot(frm.get(), b.screenshot);
+
+        Clic(pagina->btInterrompiTutto);
+        ASSERT_TRUE(AttendiFineDownload());
+        TearDown();
+    }
+}
+
+TEST_F(Aggiornamenti, TheBrandsSiteServedByTheUpdateServerShowsAboveTheCards) {
+    paginaSito =
+        "<!DOCTYPE html><html lang=\"it\"><head><meta charset=\"utf-8\"><title>Sito del marchio</title>"
+        "<style>body{margin:0;background:#dfeaf8;font-family:sans-serif;display:flex;align-items:center;"
+        "justify-content:center;height:100vh}h1{color:#1e5aa8}</style></head>"
+        "<body><h1>Le tue applicazioni, sempre aggiornate</h1></body></html>";
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}}));
+    ASSERT_NE(pagina->WebBrowser1, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->WebBrowser1->isVisible(); }, 20000));
+    // Loaded as a page, not taken for a download.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->WebBrowser1->View()->title() == "Sito del marchio"; }, 20000));
+    EXPECT_FALSE(pagina->layOffline->isVisible());
+    EXPECT_TRUE(pagina->Rectangle3->isAncestorOf(pagina->WebBrowser1));
+    ASSERT_TRUE(AttendiSchede(1));
+    QTest::qWait(300);  // the page paints
+    SalvaScreenshot(frm.get(), "aggiornamenti_sito");
 }
 
 TEST_F(Aggiornamenti, ASiteThatCannotBeLoadedShowsTheOfflineNotice) {
