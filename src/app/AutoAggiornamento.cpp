@@ -56,10 +56,13 @@ void TAutoAggiornamento::AggiornaQuorvane(const QStringList& parametri) {
         QFile::remove(vecchio);
     }
     if (!parametri.isEmpty()) return;
-    QTimer::singleShot(AttesaControllo, this, [this] { PoolRete().start([this] { Controlla(); }); });
+    QTimer::singleShot(AttesaControllo, this, [this] {
+        const QPointer<TAutoAggiornamento> io(this);
+        PoolRete().start([io] { Controlla(io); });
+    });
 }
 
-void TAutoAggiornamento::Controlla() {
+void TAutoAggiornamento::Controlla(const QPointer<TAutoAggiornamento>& io) {
     const TContesto& c = Contesto();
     const int attuale = VersioneIntera(c.VersioneEseguibile);
     QString nomeFile, versione;
@@ -67,32 +70,42 @@ void TAutoAggiornamento::Controlla() {
     QDate data;
     LeggiVersioneApp(c.NomeEseguibile, nomeFile, versione, intVersione, data);
     if (intVersione <= 0 || attuale >= intVersione) {
-        EseguiInGui([this] { emit ControlloTerminato(false); });
+        EseguiInGui([io] {
+            if (io) emit io->ControlloTerminato(false);
+        });
         return;
     }
 
-    EseguiInGui([&] { FVista.MostraAutoAggiornamento(c.VersioneEseguibile, versione); });
+    EseguiInGui([&] {
+        if (!io) return;
+        io->FInCorso = true;
+        io->FVista.MostraAutoAggiornamento(c.VersioneEseguibile, versione);
+    });
     const TFileAutoAggiornamento file = FileAutoAggiornamento(QFileInfo(c.PercorsoEseguibile).fileName());
     const QString staging = c.DirectoryHome + file.Zip + u'~';
     const QString url = IndirizzoUpdateServer() + QStringLiteral("/quorvane/") + nomeFile + QString::number(intVersione) +
                         QStringLiteral(".zip");
     bool aggiornato = false;
-    if (Scarica(url, staging)) {
+    if (Scarica(io, url, staging)) {
         aggiornato = Posa(file, staging, intVersione);
         EseguiProgramma(c.DirectoryHome, file.ExeNew, {kNoIstanza});
     }
     QFile::remove(staging);
     EseguiInGui([&] {
-        FVista.FineAutoAggiornamento();
-        emit ControlloTerminato(aggiornato);
+        if (!io) return;
+        io->FInCorso = false;
+        io->FVista.FineAutoAggiornamento();
+        if (io) emit io->ControlloTerminato(aggiornato);
     });
 }
 
-bool TAutoAggiornamento::Scarica(const QString& url, const QString& staging) {
+bool TAutoAggiornamento::Scarica(const QPointer<TAutoAggiornamento>& io, const QString& url, const QString& staging) {
     THttpClient client;
-    client.OnReceiveData = [this](QObject*, qint64 length, qint64 read, bool&) {
+    client.OnReceiveData = [&io](QObject*, qint64 length, qint64 read, bool&) {
         const int p = PercentualeDownload(length, read);
-        EseguiInGui([&] { FVista.ProgressoAutoAggiornamento(p); });
+        EseguiInGui([&] {
+            if (io) io->FVista.ProgressoAutoAggiornamento(p);
+        });
     };
     QFile out(staging);
     const bool ok = client.Get(url, out) && client.StatusCode() == 200;

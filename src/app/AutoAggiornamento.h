@@ -4,6 +4,7 @@
 // the running executable is moved aside as ".old", the archive is unpacked
 // into the home folder and the new executable is started.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -37,14 +38,20 @@ public:
 
     int AttesaControllo = 1000;
 
+    // A newer version is being fetched and put in place: the window waits for it before it goes.
+    bool InCorso() const { return FInCorso; }
+
 signals:
     // The check ended; `aggiornato` when a new executable was put in place.
     void ControlloTerminato(bool aggiornato);
 
 private:
-    void Controlla();
-    bool Scarica(const QString& url, const QString& staging);
-    bool Posa(const TFileAutoAggiornamento& file, const QString& staging, int intVersione);
+    // The run, on a pool thread. The object (and the window showing it) may go
+    // meanwhile: it is reached only through `io`, on the GUI thread.
+    static void Controlla(const QPointer<TAutoAggiornamento>& io);
+    static bool Scarica(const QPointer<TAutoAggiornamento>& io, const QString& url, const QString& staging);
+    static bool Posa(const TFileAutoAggiornamento& file, const QString& staging, int intVersione);
 
     IVistaAutoAggiornamento& FVista;
+    bool FInCorso = false;
 };

@@ -12,6 +12,12 @@ constexpr int kMassimoAttese = 10;
 }
 
 void TMainFrm::closeEvent(QCloseEvent* e) {
+    // While the program puts its own new executable in place the window stays;
+    // the update closes it itself once the executable is in place (or back).
+    if (AutoAggiornamento && AutoAggiornamento->InCorso()) {
+        e->ignore();
+        return;
+    }
     if (!Contesto().isDownloadInCorso) {
         e->accept();
         return;

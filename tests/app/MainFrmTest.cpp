@@ -1,13 +1,17 @@
 #include "PagineFinte.h"
 #include "app/DataModule.h"
 #include "app/MainFrm.h"
+#include "app/PannelloAutoAggiornamento.h"
 #include "app/PopMenu.h"
 #include "app/SpeedButton.h"
 #include "common/Contesto.h"
 #include "common/Log.h"
+#include "common/VersioneFile.h"
 #include "support/Leggibilita.h"
 #include "support/PeFixture.h"
+#include "support/ScopedEnv.h"
 #include "support/Screenshot.h"
+#include "support/ServerProcess.h"
 #include "support/TempHome.h"
 #include "support/TestoLog.h"
 #include "ui/frame/AniIndicator.h"
@@ -21,10 +25,11 @@
 #include "ui/kit/Rectangle.h"
 #include "ui/kit/Text.h"
 
+#include <QAbstractAnimation>
 #include <QDir>
 #include <QFile>
-#include <QAbstractAnimation>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -160,7 +165,7 @@ TEST_P(MainFrmTest, ARemoteCareProgramAddedBetweenTwoOpeningsMakesTheMenuOneRowT
     f.frm->layMasterMenuClick();
     EXPECT_TRUE(f.frm->tmResizePopMenu.isActive());
     EXPECT_FALSE(f.frm->rMenuSfondoWhite->isVisible());
-    QTest::qWait(200);
+    QTest::qWaitFor([&] { return !f.frm->tmResizePopMenu.isActive(); }, 5000);
     EXPECT_EQ(f.frm->popMenu->height(), before + 48);
     EXPECT_TRUE(f.frm->popMenu->IsOpen());
     EXPECT_TRUE(f.frm->btAssistenza->isVisible());
@@ -171,7 +176,7 @@ TEST_P(MainFrmTest, ARemoteCareProgramAddedBetweenTwoOpeningsMakesTheMenuOneRowT
     f.frm->popMenu->ClosePopup();
     QFile::remove(f.home.File("Olvestra.exe"));
     f.frm->layMasterMenuClick();
-    QTest::qWait(200);
+    QTest::qWaitFor([&] { return !f.frm->tmResizePopMenu.isActive(); }, 5000);
     EXPECT_EQ(f.frm->popMenu->height(), before);
     EXPECT_FALSE(f.frm->btAssistenza->isVisible());
 }
@@ -280,6 +285,71 @@ TEST_P(MainFrmTest, ClosingWaitsForAFileBeingPlacedAtMostElevenFirings) {
         EXPECT_EQ(f.frm->tmChiudiTag, 11);
         EXPECT_FALSE(Contesto().isDownloadInCorso);
     }
+}
+
+// The program finds a newer version of itself on a slow server; the user
+// closes the window (or the window goes) while the new one is on its way.
+struct AutoAggiornamentoLento {
+    ServerProcess server{{"--throttle", "40000", "--fault-only", ".zip"}};
+    TempHome home;
+    QTemporaryDir bin;
+    ScopedEnv path{"PATH", bin.path().toUtf8() + ":" + qgetenv("PATH")};
+    std::unique_ptr<TDBs> dati;
+    std::unique_ptr<TMainFrm> frm;
+
+    void Avvia() {
+        ASSERT_TRUE(server.isRunning());
+        ASSERT_TRUE(ScriviPe(home.File("Quorvane.exe"), "21.5.0.0"));
+        ASSERT_TRUE(ScriviPe(home.File("drux.exe"), "1.0.0.0"));
+        QTemporaryDir nuova;
+        ASSERT_TRUE(ScriviPe(nuova.filePath("Quorvane.exe"), "21.6.0.0"));
+        ASSERT_TRUE(server.Publish({nuova.filePath("Quorvane.exe")}));
+        server.UseAsUpdateServer();
+        // The restarted program is a Windows file here: a stand-in opener takes it.
+        QFile opener(bin.filePath("xdg-open"));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 0\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Contesto().VersioneEseguibile = "21.05";
+        dati = std::make_unique<TDBs>();
+        frm = std::make_unique<TMainFrm>();
+        frm->AutoAggiornamento->AttesaControllo = 0;
+        frm->show();
+        // The panel shows and the archive is coming in.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frm->rLoadingAggiornamento->isVisible(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frm->rLoadingAggiornamento->TestoPercentuale() != ""; }, 20000));
+    }
+    bool EseguibilePresente() const { return QFile::exists(home.File("Quorvane.exe")); }
+    ~AutoAggiornamentoLento() {
+        frm.reset();
+        dati.reset();
+    }
+};
+
+TEST_P(MainFrmTest, ClosingDuringTheSelfUpdateWaitsUntilTheNewExecutableIsInPlace) {
+    AutoAggiornamentoLento a;
+    ASSERT_NO_FATAL_FAILURE(a.Avvia());
+    EXPECT_FALSE(a.frm->close());
+    EXPECT_TRUE(a.frm->isVisible());
+    EXPECT_TRUE(a.frm->rLoadingAggiornamento->isVisible());
+    QTest::qWaitFor([&] { return !a.frm->isVisible(); }, 60000);
+    EXPECT_FALSE(a.frm->isVisible());  // the run closes the window once it is over
+    EXPECT_EQ(VersioneFile(a.home.File("Quorvane.exe"), 2), "21.06");
+    EXPECT_EQ(VersioneFile(a.home.File("Quorvane.old"), 2), "21.05");
+}
+
+TEST_P(MainFrmTest, AWindowGoneDuringTheSelfUpdateIsNotTouchedAndAnExecutableStaysInPlace) {
+    AutoAggiornamentoLento a;
+    ASSERT_NO_FATAL_FAILURE(a.Avvia());
+    a.frm.reset();
+    // The run goes on without a window: it places the new executable, or keeps the previous one.
+    const bool finita = QTest::qWaitFor([&] {
+        return !QFile::exists(a.home.File("Quorvane.zip~")) && !QFile::exists(a.home.File("Quorvane.zip"));
+    }, 60000);
+    QTest::qWait(500);  // the run's last steps on the GUI thread find no window
+    EXPECT_TRUE(finita);
+    EXPECT_TRUE(a.EseguibilePresente());
 }
 
 TEST_P(MainFrmTest, BothBrandsLookFinishedAtTheDesignSizeAndWider) {
