@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-webengine-dev qt6-multimedia-dev qt6-translations-l10n libqt6sql6-sqlite qtkeychain-qt6-dev
   libcurl4-openssl-dev libssl-dev curl rapidjson-dev libzip-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev llvm
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
 )

@@ -11,6 +11,8 @@ constexpr char16_t kHigh[32] = {
 
 char EncodeOne(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    // An undefined byte was read as the control of the same number: it goes back as it came.
+    if (c < 0xA0 && kHigh[c - 0x80] == 0) return static_cast<char>(c);
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] != 0 && kHigh[i] == c) return static_cast<char>(0x80 + i);
     return '?';

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr char kBom[] = "\xEF\xBB\xBF";
+
 // "[name]" (blanks around allowed) gives name; anything else gives nothing.
 std::optional<QString> SectionOf(const QString& line) {
     const QString t = line.trimmed();
@@ -35,25 +37,28 @@ TIniFile::TIniFile(QString fileName) : FFileName(std::move(fileName)) {}
 
 bool TIniFile::Exists() const { return !FFileName.isEmpty() && QFileInfo(FFileName).isFile(); }
 
-std::optional<QStringList> TIniFile::Load() const {
+std::optional<QStringList> TIniFile::Load(bool* utf8) const {
+    if (utf8) *utf8 = false;
     QFile f(FFileName);
     if (!f.exists()) return QStringList{};
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
+    if (bytes.startsWith(kBom)) {
+        if (utf8) *utf8 = true;
         bytes.remove(0, 3);
         return QString::fromUtf8(bytes).split(u'\n');
     }
     return FromAnsi(bytes).split(u'\n');
 }
 
-bool TIniFile::Save(const QStringList& lines) const {
-    QByteArray out;
+bool TIniFile::Save(const QStringList& lines, bool utf8) const {
+    // A UTF-8 file stays UTF-8: in the code page its other lines could lose characters.
+    QByteArray out = utf8 ? QByteArray(kBom) : QByteArray();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString l = lines[i];
         if (l.endsWith(u'\r')) l.chop(1);
         if (i == lines.size() - 1 && l.isEmpty()) break;
-        out += ToAnsi(l);
+        out += utf8 ? l.toUtf8() : ToAnsi(l);
         out += "\r\n";
     }
     // Written to a sibling file and renamed, so a full disk never leaves half a file.
@@ -92,7 +97,8 @@ bool TIniFile::KeyExists(const QString& section, const QString& key) const {
 bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     QMutexLocker lock(&FLock);
     if (FFileName.isEmpty()) return false;
-    auto loaded = Load();
+    bool utf8 = false;
+    auto loaded = Load(&utf8);
     if (!loaded) return false;
     QStringList lines = *loaded;
     if (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
@@ -110,7 +116,7 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
         if (auto k = KeyOf(lines[i])) {
             if (Same(*k, key)) {
                 lines[i] = entry;
-                return Save(lines);
+                return Save(lines, utf8);
             }
             lastKeyLine = i;
         }
@@ -122,5 +128,5 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
         lines.append(u'[' + section + u']');
         lines.append(entry);
     }
-    return Save(lines);
+    return Save(lines, utf8);
 }

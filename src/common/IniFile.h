@@ -21,8 +21,9 @@ public:
     bool WriteString(const QString& section, const QString& key, const QString& value);
 
 private:
-    std::optional<QStringList> Load() const;
-    bool Save(const QStringList& lines) const;
+    // `utf8`: the file is UTF-8 with a byte-order mark rather than the code page.
+    std::optional<QStringList> Load(bool* utf8 = nullptr) const;
+    bool Save(const QStringList& lines, bool utf8) const;
 
     QString FFileName;
     mutable QMutex FLock;

@@ -41,7 +41,8 @@ QString FormattaVersione(const QString& cifre) {
 }
 
 int InteroVersione(const QString& testo) {
-    static const QRegularExpression kIntero(QStringLiteral("^[+-]?[0-9]+$"));
+    // Anchored at the very end: "$" would let a final line feed through.
+    static const QRegularExpression kIntero(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (!kIntero.match(testo).hasMatch()) return 0;
     bool ok = false;
     const int n = testo.toInt(&ok, 10);

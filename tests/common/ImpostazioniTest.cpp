@@ -43,6 +43,26 @@ TEST_F(Settings, WritingKeepsOtherSectionsKeysAndComments) {
                          "; trailing note\r\n[OTHER]\r\nk=v\r\n"));
 }
 
+TEST_F(Settings, WritingKeepsTheOtherLinesByteForByte) {
+    struct Caso {
+        const char* nome;
+        QByteArray prima, dopo;
+    } casi[] = {
+        {"code page, undefined bytes", QByteArray("[A]\r\nk=\x81\x8D\x8F\x90\x9D\xE8\r\n"),
+         QByteArray("[A]\r\nk=\x81\x8D\x8F\x90\x9D\xE8\r\n\r\n[CONFIG]\r\nX=1\r\n")},
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF[A]\r\nk=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n"),
+         QByteArray("\xEF\xBB\xBF[A]\r\nk=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n\r\n[CONFIG]\r\nX=1\r\n")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        home.Write("Quorvane.ini", c.prima);
+        const QString k = IniStr("A", "k", {});
+        IniStr("CONFIG", "X", "1", false, true);
+        EXPECT_EQ(home.Read("Quorvane.ini"), c.dopo);
+        EXPECT_EQ(IniStr("A", "k", {}), k);
+    }
+}
+
 TEST_F(Settings, UnreadableValuesGiveTheDefault) {
     home.Write("Quorvane.ini", "[A]\nN=abc\nB=yes\nD=31/02/2024\nOK=12\nDate=05/03/2024\n");
     EXPECT_EQ(IniInt("A", "N", 3), 3);

@@ -53,6 +53,7 @@ TEST(VersioneApp, VersionFilesServedByTheRealServer) {
     server.Write(QStringLiteral("quorvane/mondrix.ver"), "Mondrix|2105|01062021\r\n");
     server.Write(QStringLiteral("quorvane/febbraio.ver"), "Febbraio|2105|31022021\r\n");
     server.Write(QStringLiteral("quorvane/duecampi.ver"), "Duecampi|2105\r\n");
+    server.Write(QStringLiteral("quorvane/duecampilf.ver"), "Duecampi|2105\n");
     server.Write(QStringLiteral("quorvane/sorvane.ver"), "Sorvane|310|15012020");
     struct Caso {
         QString app;
@@ -66,6 +67,7 @@ TEST(VersioneApp, VersionFilesServedByTheRealServer) {
         {QStringLiteral("Febbraio.exe"), true, QStringLiteral("Febbraio"), QStringLiteral("21.05"), 2105, DataNulla()},
         // The version is the last field, line end included: no integer.
         {QStringLiteral("Duecampi.exe"), true, QStringLiteral("Duecampi"), QStringLiteral("2105.\r\n"), 0, DataNulla()},
+        {QStringLiteral("DuecampiLF.exe"), true, QStringLiteral("Duecampi"), QStringLiteral("210.5\n"), 0, DataNulla()},
         {QStringLiteral("Tarvex.exe"), true, QStringLiteral("Mondrix"), QStringLiteral("21.05"), 2105, QDate(2021, 6, 1)},
         {QStringLiteral("Quillon.exe"), true, QStringLiteral("Sorvane"), QStringLiteral("3.10"), 310, QDate(2020, 1, 15)},
     };

@@ -1,11 +1,11 @@
 #include "ui/system/MsgBoxSistema.h"
 
 #include "common/Log.h"
+#include "common/ThreadGui.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QThread>
 
 namespace {
 
@@ -51,10 +51,8 @@ int Mostra(const QString& caption, const QString& testo, int kind) {
 }  // namespace
 
 int MostraMsgBoxSistema(const QString& caption, const QString& testo, int kind) {
-    if (!qApp || QThread::currentThread() == qApp->thread()) return Mostra(caption, testo, kind);
     int risposta = mrOk;
-    QMetaObject::invokeMethod(
-        qApp, [&] { risposta = Mostra(caption, testo, kind); }, Qt::BlockingQueuedConnection);
+    EseguiInGui([&] { risposta = Mostra(caption, testo, kind); });
     return risposta;
 }
 

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs one libFuzzer target for a chosen time:
+#   scripts/fuzz.sh TARGET [SECONDS] [libFuzzer options...]
+# e.g. scripts/fuzz.sh zip_fuzz 600, or scripts/fuzz.sh pe_fuzz 0 -runs=10000000
+# (0 seconds: no time limit). TARGET is a file name in tests/fuzz without
+# ".cpp". Builds it in build-asan (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer), starts from the seed corpus in
+# tests/fuzz/corpus/TARGET and keeps what it learns in build-asan/fuzz/TARGET.
+# A crash is saved as build-asan/fuzz/TARGET/crash-*: make it a case of the
+# ordinary tests, fix the fault, then add the file to the seed corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+if [ $# -lt 1 ] || [ ! -f "tests/fuzz/$1.cpp" ]; then
+  echo "usage: $0 TARGET [SECONDS] [libFuzzer options...]; targets:" \
+    $(cd tests/fuzz && ls ./*_fuzz.cpp | sed 's|./||; s|\.cpp$||') >&2
+  exit 2
+fi
+target=$1
+seconds=${2:-60}
+shift $(( $# >= 2 ? 2 : 1 ))
+
+bash scripts/build-asan.sh "$target"
+
+work=$ROOT/build-asan/fuzz/$target
+mkdir -p "$work/corpus"
+source scripts/sanitizer-env.sh
+# The target's own files (logs of skipped entries, temporary folders) stay in its folder.
+cd "$work"
+exec nice -n "${FUZZ_NICE:-15}" "$ROOT/build-asan/bin/$target" \
+  -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+  -artifact_prefix="$work/" "$@" "$work/corpus" "$ROOT/tests/fuzz/corpus/$target"

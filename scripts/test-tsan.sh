@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The threaded parts built with ThreadSanitizer (clang) in build-tsan: the
+# GUI hand-off, the download manager and the version lookups, remote
+# pictures, the self-update, the system message box asked from a task and
+# the Updates page that drives them. Their test programs are run whole.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+THREADED=(common_tests net_tests qv_ui_remote_tests ui_system_tests app_tests pages_tests)
+bash scripts/install-deps.sh
+source scripts/sanitizer-env.sh
+CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVANE_SANITIZE=thread >/dev/null
+cmake --build build-tsan -j2 --target "${THREADED[@]}"
+mkdir -p build-tsan/screenshots
+labels=$(IFS='|'; echo "${THREADED[*]}")
+cd build-tsan
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 900 -L "^($labels)\$"
