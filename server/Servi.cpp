@@ -1,6 +1,8 @@
 #include "Servi.h"
 
 #include "Guasti.h"
+#include "ArchivioDati.h"
+#include "ServizioDati.h"
 #include "ServizioEco.h"
 #include "ServizioFile.h"
 
@@ -40,6 +42,7 @@ int Servi(const QStringList& arguments) {
         {QStringLiteral("echo"), QStringLiteral("Test aid: answer every POST with its Content-Type and body.")},
         {QStringLiteral("fault-only"), QStringLiteral("Apply the faults only to paths ending so (e.g. .zip)."), QStringLiteral("suffix")},
     });
+    p.addOptions(OpzioniServizioDati());
     p.process(arguments);
 
     const QString root = p.value(QStringLiteral("root"));
@@ -66,6 +69,13 @@ int Servi(const QStringList& arguments) {
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         if (listening < 0) listening = sock;
     });
+    QString errore;
+    const auto archivio = PreparaServizioDati(p, &errore);
+    if (!archivio) {
+        std::fprintf(stderr, "quorvane-server: cannot use the record store: %s\n", qPrintable(errore));
+        return 1;
+    }
+    RegistraServizioDati(server, *archivio);
     RegistraServizioFile(server, QDir(root).absolutePath(), guasti);
     if (p.isSet(QStringLiteral("echo"))) RegistraServizioEco(server);
 

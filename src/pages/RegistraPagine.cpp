@@ -4,6 +4,8 @@
 #include "pages/FmAggiornamenti.h"
 #include "pages/FmSetup.h"
 #include "pages/FmStore.h"
+#include "pages/FmRaccoltaDatiFE.h"
+#include "pages/FmRaccoltaDatiVuro.h"
 #include "ui/frame/FrameMenuData.h"
 
 void RegistraPagine() {
@@ -11,4 +13,6 @@ void RegistraPagine() {
     RegistraClassePagina<TfmSetup>();
     RegistraClassePagina<TfmStore>();
     RegistraClassePagina<TfmMsgDialogInput>();
+    RegistraClassePagina<TfmRaccoltaDatiFE>();
+    RegistraClassePagina<TfmRaccoltaDatiVuro>();
 }

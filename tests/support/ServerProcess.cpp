@@ -45,6 +45,13 @@ void ServerProcess::UseAsCatalogServer() const {
     IniStr(QStringLiteral("SERVER"), QStringLiteral("CatalogServer"), BaseUrl(), false, true);
 }
 
+void ServerProcess::UseAsDataServer() const {
+    IniStr(QStringLiteral("SERVER"), QStringLiteral("DataServer"), BaseUrl(), false, true);
+    IniStr(QStringLiteral("SERVER"), QStringLiteral("WebHost"), BaseUrl(), false, true);
+}
+
+QString ServerProcess::DatabaseFile() const { return FWork.path() + QStringLiteral("/raccolta-dati.sqlite"); }
+
 void ServerProcess::Start(const QStringList& extraArguments) {
     const QString portFile = FWork.path() + QStringLiteral("/port");
     QFile::remove(portFile);
@@ -52,7 +59,8 @@ void ServerProcess::Start(const QStringList& extraArguments) {
     FProcess.setStandardOutputFile(QProcess::nullDevice());
     FProcess.start(Executable(), QStringList{QStringLiteral("--root"), FRoot.path(), QStringLiteral("--host"),
                                              QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("0"),
-                                             QStringLiteral("--port-file"), portFile} + extraArguments);
+                                             QStringLiteral("--port-file"), portFile, QStringLiteral("--data"),
+                                             FWork.path()} + extraArguments);
     if (!FProcess.waitForStarted(10000)) return;
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired() && FProcess.state() == QProcess::Running) {
@@ -61,7 +69,7 @@ void ServerProcess::Start(const QStringList& extraArguments) {
             FPort = file.readAll().trimmed().toInt();
             if (FPort > 0) return;
         }
-        QThread::msleep(10);
+        FProcess.waitForFinished(10);  // also notices a server that gave up at start
     }
 }
 

@@ -34,6 +34,11 @@ public:
     // The same for [SERVER] CatalogServer.
     void UseAsCatalogServer() const;
 
+    // Points [SERVER] DataServer and WebHost at this server (the data-collection endpoints).
+    void UseAsDataServer() const;
+    // The SQLite file of the records it accepted (unless "--database" named another store).
+    QString DatabaseFile() const;
+
     static QString Executable();
 
 private:

@@ -1,0 +1,114 @@
+#pragma once
+// The e-invoicing page: a customer company's data for joining the maker's
+// e-invoicing and digital-preservation service, checked field by field and
+// posted as one signed record. Shown as an overlay of the main window.
+#include "ui/frame/FrameView.h"
+#include "ui/kit/KitTypes.h"
+#include "ui/kit/Layout.h"
+
+#include <QStringList>
+
+class QListWidget;
+class TCampoDati;
+class TRectangle;
+class TScrollBox;
+class TSwipeMenu;
+class TText;
+class TuiList;
+class TwsCheck;
+class TwsFrame;
+
+class TfmRaccoltaDatiFE : public TLayout, public IFrameView {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmRaccoltaDatiFE(QWidget* parent = nullptr);
+    ~TfmRaccoltaDatiFE() override;
+
+    // ---- page interface ----
+    void InitFrame(TSwipeMenu* swipeMenu, TwsFrame* wsFrame) override;
+    void ReleaseFrame() override {}
+    void ActivateFrame() override;
+    void DeactivateFrame() override {}
+    bool BackRequest() override { return false; }
+    void MenuOpened() override {}
+    void MenuClosed() override {}
+
+    // ---- page state ----
+    QString CodiceChiave;
+    QString StTx;
+    TSwipeMenu* SwipeMenu = nullptr;
+    TwsFrame* wsFrame = nullptr;
+
+    // ---- controls ----
+    TRectangle* rSfondo = nullptr;
+    TLayout* layTop = nullptr;
+    TText* btChiudiTop = nullptr;
+    TScrollBox* psLeft = nullptr;
+    TRectangle* Splitter = nullptr;
+    TScrollBox* psRight = nullptr;
+    TuiList* uiList = nullptr;
+    TuiList* uiList2 = nullptr;
+    TLayout* layDati = nullptr;
+    TLayout* layDati2 = nullptr;
+    TLayout* layBottom = nullptr;
+    TRectangle* btInvia = nullptr;
+    TRectangle* btChiudi = nullptr;
+
+    TCampoDati* eRagioneSociale = nullptr;
+    TCampoDati* eIndirizzo = nullptr;
+    TCampoDati* eCap = nullptr;
+    TCampoDati* eCitta = nullptr;
+    TCampoDati* eProv = nullptr;
+    TCampoDati* eTelefono = nullptr;
+    TCampoDati* eEmail = nullptr;
+    TCampoDati* ePartitaIVA = nullptr;
+    TCampoDati* eCodiceFiscale = nullptr;
+    TCampoDati* ePec = nullptr;
+    TCampoDati* eCognomeLR = nullptr;
+    TCampoDati* ENomeLR = nullptr;
+    TCampoDati* ECodFiscLR = nullptr;
+    TCampoDati* eTelefonoLR = nullptr;
+    TCampoDati* eEmailLR = nullptr;
+    TCampoDati* eRegimeFiscale = nullptr;
+    TCampoDati* eUfficioRea = nullptr;
+    TCampoDati* eNumeroRea = nullptr;
+    TCampoDati* eCapitaleSociale = nullptr;
+    TwsCheck* ckSocioUnico = nullptr;
+    TwsCheck* ckLiquidazione = nullptr;
+    TwsCheck* ckCicloAttivo = nullptr;
+    TCampoDati* cbCicloAttivo = nullptr;
+    TwsCheck* ckCicloPassivo = nullptr;
+    TCampoDati* cbCicloPassivo = nullptr;
+    TCampoDati* eEmailRiv = nullptr;
+    TwsCheck* ckCicloAttivoPA = nullptr;
+    TCampoDati* cbCicloAttivoPA = nullptr;
+
+    QListWidget* PopupRF = nullptr;
+    static const QStringList& ListaRF();
+
+    // ---- behaviour ----
+    // Both groups in one column below 800 wide, side by side from 800 on.
+    void Disponi();
+    void ApriPopupRF();
+    void ScegliRF(int riga);
+    void eCapitaleSocialeExit();
+    void btInviaClick();
+    // "CLOSE" to the host, after the tap feedback on the pressed control.
+    void Chiudi(QWidget* premuto);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Construction (FmRaccoltaDatiFEForm.cpp).
+    void CreaControlli();
+    void CreaBarre();
+    void CreaGruppoAzienda();
+    void CreaGruppoServizi();
+    void CreaPopupRF();
+
+    bool VerificaCiclo(TwsCheck* ck, TCampoDati* cb);
+    TAlphaColor ColoreAccento() const;
+    int FColonne = 0;  // 1 or 2 once laid out
+};

@@ -1,0 +1,106 @@
+#include "support/PostgresProcess.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+bool isRoot() { return ::geteuid() == 0; }
+}  // namespace
+
+QString PostgresProcess::BinFolder() {
+    const QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+    for (const QString& v : versions) {
+        const QString bin = QStringLiteral("/usr/lib/postgresql/") + v + QStringLiteral("/bin/");
+        if (QFile::exists(bin + QStringLiteral("initdb")) && QFile::exists(bin + QStringLiteral("postgres"))) return bin;
+    }
+    return {};
+}
+
+QStringList PostgresProcess::AsOwner(const QString& program, const QStringList& arguments, QString* executable) const {
+    if (!isRoot()) {
+        *executable = program;
+        return arguments;
+    }
+    *executable = QStringLiteral("runuser");
+    return QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + arguments;
+}
+
+bool PostgresProcess::Run(const QString& program, const QStringList& arguments, int timeoutMs) {
+    QProcess p;
+    QString executable;
+    const QStringList args = AsOwner(program, arguments, &executable);
+    p.start(executable, args);
+    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        FError = QFileInfo(program).fileName() + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+PostgresProcess::PostgresProcess() {
+    const QString bin = BinFolder();
+    if (bin.isEmpty() || !FDir.isValid()) {
+        FError = QStringLiteral("PostgreSQL is not installed");
+        return;
+    }
+    if (isRoot()) {
+        const passwd* owner = ::getpwnam("postgres");
+        if (!owner || ::chown(QFile::encodeName(FDir.path()).constData(), owner->pw_uid, owner->pw_gid) != 0) {
+            FError = QStringLiteral("no postgres account to own the cluster");
+            return;
+        }
+    }
+    const QString data = FDir.path() + QStringLiteral("/data");
+    if (!Run(bin + QStringLiteral("initdb"),
+             {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-A"),
+              QStringLiteral("trust"), QStringLiteral("--no-sync")},
+             120000))
+        return;
+    QString executable;
+    const QStringList args = AsOwner(bin + QStringLiteral("postgres"),
+                                     {QStringLiteral("-D"), data, QStringLiteral("-k"), FDir.path(), QStringLiteral("-p"),
+                                      QString::number(kPort), QStringLiteral("-c"), QStringLiteral("listen_addresses="),
+                                      QStringLiteral("-c"), QStringLiteral("fsync=off"), QStringLiteral("-c"), QStringLiteral("log_min_messages=warning")},
+                                     &executable);
+    FServer.setProcessChannelMode(QProcess::ForwardedChannels);
+    FServer.start(executable, args);
+    if (!FServer.waitForStarted(10000)) {
+        FError = QStringLiteral("postgres did not start");
+        return;
+    }
+    // Ready once a client can create the database.
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && FServer.state() == QProcess::Running) {
+        QString exe;
+        const QStringList c = AsOwner(bin + QStringLiteral("createdb"),
+                                      {QStringLiteral("-h"), FDir.path(), QStringLiteral("-p"), QString::number(kPort),
+                                       QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("quorvane")},
+                                      &exe);
+        QProcess createdb;
+        createdb.start(exe, c);
+        if (createdb.waitForFinished(10000) && createdb.exitStatus() == QProcess::NormalExit && createdb.exitCode() == 0) {
+            FRunning = true;
+            return;
+        }
+        QThread::msleep(100);
+    }
+    FError = QStringLiteral("postgres did not become ready");
+}
+
+PostgresProcess::~PostgresProcess() {
+    if (FServer.state() == QProcess::NotRunning) return;
+    FServer.terminate();  // a fast shutdown
+    if (!FServer.waitForFinished(10000)) {
+        FServer.kill();
+        FServer.waitForFinished(5000);
+    }
+}
+
+QString PostgresProcess::Url() const {
+    return QStringLiteral("postgresql://postgres@/quorvane?host=%1&port=%2").arg(FDir.path()).arg(kPort);
+}
