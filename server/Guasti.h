@@ -9,6 +9,7 @@ struct TGuasti {
     int RitardoMs = 0;                // wait before answering
     int StatusForzato = 0;            // answer every request with this status; 0: normal answers
     QString SoloSuffisso;             // faults apply only to paths ending so; empty: to all
+    bool Chunked = false;             // bodies without Content-Length, as chunked transfer
 
     bool Applica(const QString& path) const {
         return SoloSuffisso.isEmpty() || path.endsWith(SoloSuffisso, Qt::CaseInsensitive);

@@ -1,10 +1,12 @@
 #include "Servi.h"
 
+#include "CreaServer.h"
 #include "Guasti.h"
 #include "ArchivioDati.h"
 #include "ServizioDati.h"
 #include "ServizioEco.h"
 #include "ServizioFile.h"
+#include "ServizioRedirect.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -27,6 +29,12 @@ bool ScriviPorta(const QString& fileName, int port) {
 }  // namespace
 
 int Servi(const QStringList& arguments) {
+    QStringList args = arguments;
+    QList<TRedirect> redirect;
+    if (!EstraiRedirect(args, redirect)) {
+        std::fprintf(stderr, "quorvane-server: --redirect needs FROM and TO\n");
+        return 2;
+    }
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Serves a publishing folder over HTTP."));
     p.addHelpOption();
@@ -41,9 +49,13 @@ int Servi(const QStringList& arguments) {
         {QStringLiteral("status"), QStringLiteral("Test fault: answer every request with this status."), QStringLiteral("code")},
         {QStringLiteral("echo"), QStringLiteral("Test aid: answer every POST with its Content-Type and body.")},
         {QStringLiteral("fault-only"), QStringLiteral("Apply the faults only to paths ending so (e.g. .zip)."), QStringLiteral("suffix")},
+        {QStringLiteral("chunked"), QStringLiteral("Test aid: send files chunked, without Content-Length.")},
+        {QStringLiteral("tls-cert"), QStringLiteral("Serve HTTPS with this PEM certificate (needs --tls-key)."), QStringLiteral("file")},
+        {QStringLiteral("tls-key"), QStringLiteral("PEM private key of --tls-cert."), QStringLiteral("file")},
     });
     p.addOptions(OpzioniServizioDati());
-    p.process(arguments);
+    p.addPositionalArgument(QStringLiteral("--redirect FROM TO"), QStringLiteral("Answer GET FROM with a 302 to TO (repeatable)."));
+    p.process(args);
 
     const QString root = p.value(QStringLiteral("root"));
     if (root.isEmpty() || !QFileInfo(root).isDir()) {
@@ -56,8 +68,20 @@ int Servi(const QStringList& arguments) {
     guasti.RitardoMs = p.value(QStringLiteral("delay")).toInt();
     guasti.StatusForzato = p.value(QStringLiteral("status")).toInt();
     guasti.SoloSuffisso = p.value(QStringLiteral("fault-only"));
+    guasti.Chunked = p.isSet(QStringLiteral("chunked"));
 
-    httplib::Server server;
+    const QString cert = p.value(QStringLiteral("tls-cert"));
+    const QString key = p.value(QStringLiteral("tls-key"));
+    if (cert.isEmpty() != key.isEmpty()) {
+        std::fprintf(stderr, "quorvane-server: --tls-cert and --tls-key go together\n");
+        return 2;
+    }
+    const std::unique_ptr<httplib::Server> owner = CreaServer(cert, key);
+    if (!owner) {
+        std::fprintf(stderr, "quorvane-server: cannot load the TLS certificate or key\n");
+        return 1;
+    }
+    httplib::Server& server = *owner;
     // Many clients wait on slow answers at once (the tests delay and throttle them).
     server.new_task_queue = [] { return new httplib::ThreadPool(128); };
     // The library listens with a backlog of 5: a burst of connections (one
@@ -76,6 +100,7 @@ int Servi(const QStringList& arguments) {
         return 1;
     }
     RegistraServizioDati(server, *archivio);
+    RegistraRedirect(server, redirect);
     RegistraServizioFile(server, QDir(root).absolutePath(), guasti);
     if (p.isSet(QStringLiteral("echo"))) RegistraServizioEco(server);
 
@@ -91,7 +116,8 @@ int Servi(const QStringList& arguments) {
         std::fprintf(stderr, "quorvane-server: cannot write the port file\n");
         return 1;
     }
-    std::printf("quorvane-server: serving %s on http://%s:%d\n", qPrintable(root), host.c_str(), port);
+    std::printf("quorvane-server: serving %s on %s://%s:%d\n", qPrintable(root), cert.isEmpty() ? "http" : "https",
+                host.c_str(), port);
     std::fflush(stdout);
     return server.listen_after_bind() ? 0 : 1;
 }

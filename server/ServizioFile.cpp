@@ -37,22 +37,32 @@ void InviaFile(httplib::Response& res, const QString& fileName, const TGuasti& g
     const size_t blocco = guasti.ByteAlSecondo > 0 ? std::clamp<size_t>(guasti.ByteAlSecondo / 20, 1, kBlocco) : kBlocco;
     // The type is decided here; a client must not guess another one from the bytes.
     res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_content_provider(size, TipoContenuto(fileName),
-        [file, guasti, blocco](size_t offset, size_t length, httplib::DataSink& sink) {
-            size_t n = std::min(length, blocco);
-            if (guasti.TagliaDopo >= 0) {
-                const size_t limite = static_cast<size_t>(guasti.TagliaDopo);
-                if (offset >= limite) return false;
-                n = std::min(n, limite - offset);
-            }
-            std::string buffer(n, '\0');
-            if (!file->seek(static_cast<qint64>(offset))) return false;
-            const qint64 read = file->read(buffer.data(), static_cast<qint64>(n));
-            if (read <= 0) return false;
-            if (guasti.ByteAlSecondo > 0)
-                QThread::usleep(static_cast<unsigned long>(read * 1000000 / static_cast<qint64>(guasti.ByteAlSecondo)));
-            return sink.write(buffer.data(), static_cast<size_t>(read));
-        });
+    // One block from offset on; false ends the body (end of file, cut or error).
+    auto invia = [file, guasti, blocco, size](size_t offset, httplib::DataSink& sink) {
+        size_t n = std::min(size - offset, blocco);
+        if (guasti.TagliaDopo >= 0) {
+            const size_t limite = static_cast<size_t>(guasti.TagliaDopo);
+            if (offset >= limite) return false;
+            n = std::min(n, limite - offset);
+        }
+        std::string buffer(n, '\0');
+        if (!file->seek(static_cast<qint64>(offset))) return false;
+        const qint64 read = file->read(buffer.data(), static_cast<qint64>(n));
+        if (read <= 0) return false;
+        if (guasti.ByteAlSecondo > 0)
+            QThread::usleep(static_cast<unsigned long>(read * 1000000 / static_cast<qint64>(guasti.ByteAlSecondo)));
+        return sink.write(buffer.data(), static_cast<size_t>(read));
+    };
+    if (!guasti.Chunked)
+        return res.set_content_provider(size, TipoContenuto(fileName),
+            [invia](size_t offset, size_t, httplib::DataSink& sink) { return invia(offset, sink); });
+    res.set_chunked_content_provider(TipoContenuto(fileName), [invia, size](size_t offset, httplib::DataSink& sink) {
+        if (offset >= size) {
+            sink.done();
+            return true;
+        }
+        return invia(offset, sink);
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // quorvane-server: the update and catalogue server of the clients, for
 // development, demos and tests.
-//   quorvane-server --root DIR [--host H] [--port N] [--port-file F] [faults]
+//   quorvane-server --root DIR [--host H] [--port N] [--port-file F]
+//                   [--tls-cert F --tls-key F] [--redirect FROM TO]... [faults]
 //   quorvane-server publish --root DIR [--beta] [--version X.YY] PATH
 #include "Pubblica.h"
 #include "Servi.h"

@@ -1,6 +1,8 @@
 #include "net/Curl.h"
 
 #include "common/Impostazioni.h"
+#include "net/CertificatoCA.h"
+#include "net/IndirizzoLog.h"
 
 #include <QElapsedTimer>
 #include <QUrl>
@@ -22,7 +24,20 @@ struct TStato {
     QElapsedTimer UltimoMovimento;
     curl_off_t UltimiByte = -1;
     bool Scaduta = false;
+    bool StatoHttps = false;     // some request of this transfer went over https
+    bool Declassata = false;     // a redirect led from https to http
 };
+
+// Loopback never goes through a proxy, and the user's own exemptions still
+// hold: CURLOPT_NOPROXY replaces the environment's list rather than adding to it.
+QByteArray EsclusiDalProxy() {
+    QByteArray utente = qgetenv("no_proxy").trimmed();
+    if (utente.isEmpty()) utente = qgetenv("NO_PROXY").trimmed();
+    if (utente == "*") return utente;  // libcurl honours "*" only as the whole list
+    QByteArray lista = "localhost,127.0.0.1,::1";
+    if (!utente.isEmpty()) lista += ',' + utente;
+    return lista;
+}
 
 int StatusCorrente(CURL* h) {
     long code = 0;
@@ -55,6 +70,21 @@ size_t RiceviCorpo(char* dati, size_t size, size_t n, void* user) {
     return len;
 }
 
+// Runs before each request goes out, redirects included: once a transfer has
+// been on https, nothing more is sent over plain http.
+int ControllaRedirect(void* user, char*, char*, int, int) {
+    auto* s = static_cast<TStato*>(user);
+    char* url = nullptr;
+    curl_easy_getinfo(s->Handle, CURLINFO_EFFECTIVE_URL, &url);
+    const bool https = url && qstrnicmp(url, "https:", 6) == 0;
+    if (!https && s->StatoHttps) {
+        s->Declassata = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    s->StatoHttps = s->StatoHttps || https;
+    return CURL_PREREQFUNC_OK;
+}
+
 // Ends a transfer on which no byte has moved for longer than its time-out.
 int ControllaStallo(void* user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow) {
     auto* s = static_cast<TStato*>(user);
@@ -83,7 +113,7 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
     // A bare name (a lookup that found no version file) is no address: no guessing of hosts.
     const QByteArray scheme = r.Url.left(8).toLower();
     if (!scheme.startsWith("http://") && !scheme.startsWith("https://")) {
-        risposta.Errore = QStringLiteral("Indirizzo non valido: ") + QString::fromUtf8(r.Url);
+        risposta.Errore = QStringLiteral("Indirizzo non valido: ") + IndirizzoPerLog(QString::fromUtf8(r.Url));
         return risposta;
     }
     CURL* h = curl_easy_init();
@@ -91,12 +121,12 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
         risposta.Errore = QStringLiteral("libcurl non disponibile");
         return risposta;
     }
-    TStato stato{&r, &corpo, h, &risposta, {}, -1, false};
+    TStato stato{&r, &corpo, h, &risposta, {}, -1, false, false, false};
     stato.UltimoMovimento.start();
     char errbuf[CURL_ERROR_SIZE] = {};
 
     QByteArray url = r.Url;
-    url.replace(" ", "%20");  // libcurl refuses blanks in an address
+    if (r.CodificaSpazi) url.replace(" ", "%20");  // libcurl refuses blanks in an address
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
@@ -104,7 +134,10 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    const QByteArray fileCA = FileCertificatoCA();
+    AggiungiCertificatoCA(h, fileCA);
+    const QByteArray noProxy = EsclusiDalProxy();
+    curl_easy_setopt(h, CURLOPT_NOPROXY, noProxy.constData());
     if (!r.UserAgent.isEmpty()) curl_easy_setopt(h, CURLOPT_USERAGENT, r.UserAgent.constData());
     if (r.SeguiRedirect) {
         curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
@@ -130,6 +163,8 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, ControllaStallo);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stato);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, ControllaRedirect);
+    curl_easy_setopt(h, CURLOPT_PREREQDATA, &stato);
 
     const CURLcode code = curl_easy_perform(h);
     risposta.StatusCode = StatusCorrente(h);
@@ -137,7 +172,9 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
     if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
         risposta.ContentType = contentType;
     risposta.Completata = code == CURLE_OK;
-    if (stato.Scaduta)
+    if (stato.Declassata)
+        risposta.Errore = QStringLiteral("Redirect da https a http rifiutato");
+    else if (stato.Scaduta)
         risposta.Errore = QStringLiteral("Tempo scaduto in attesa di dati");
     else if (risposta.Interrotta)
         risposta.Errore = QStringLiteral("Trasferimento interrotto");

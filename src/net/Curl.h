@@ -1,8 +1,9 @@
 #pragma once
 // The one place that drives libcurl. Every request of the program goes
-// through EseguiCurl: certificates verified, only http/https (also across
-// redirects), loopback never through a proxy, and a stall time-out that ends
-// a transfer when no byte moves for too long.
+// through EseguiCurl: certificates verified (the system's store plus
+// [SERVER] CertificatoCA), only http/https (also across redirects, never from
+// https back to http), loopback never through a proxy, and a stall time-out
+// that ends a transfer when no byte moves for too long.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -17,6 +18,7 @@ struct TRichiestaCurl {
     int ResponseTimeoutMs = 0;  // longest wait for the next reply byte; 0: none
     bool SeguiRedirect = true;
     bool Http10 = false;
+    bool CodificaSpazi = true;       // blanks of Url sent as "%20"; false: Url is sent as given
     QList<QByteArray> Intestazioni;  // extra "Name: value" lines
     std::optional<QByteArray> CorpoPost;
     size_t BloccoRicezione = 0;      // receive buffer size; 0: libcurl's default

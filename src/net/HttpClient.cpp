@@ -33,6 +33,8 @@ bool THttpClient::Get(const QString& url, QIODevice& out) {
     r.SendTimeoutMs = SendTimeout;
     r.ResponseTimeoutMs = ResponseTimeout;
     r.BloccoRicezione = kBloccoRicezione;
+    // The address goes out as the caller wrote it: the callers of the streamed GET encode its blanks.
+    r.CodificaSpazi = false;
 
     qint64 letti = 0;
     qint64 segnalati = 0;

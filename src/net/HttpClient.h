@@ -23,7 +23,8 @@ public:
     TOnReceiveData OnReceiveData;
     TOnRequestError OnRequestError;
 
-    // GETs Url into Out. Only a 2xx body is written, and Out is opened for
+    // GETs Url into Out. The address is sent as given: callers replace its
+    // blanks with "%20". Only a 2xx body is written, and Out is opened for
     // writing at its first byte when it is not open yet, so a failed request
     // creates nothing. True when the whole body of a 2xx reply arrived;
     // otherwise OnRequestError has been raised with the reason.

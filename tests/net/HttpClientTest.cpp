@@ -2,7 +2,11 @@
 // ways a transfer fails.
 #include "net/HttpClient.h"
 #include "BytesCasuali.h"
+#include "common/Impostazioni.h"
+#include "support/CertificatoTest.h"
+#include "support/ScopedEnv.h"
 #include "support/ServerProcess.h"
+#include "support/TempHome.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -116,4 +120,106 @@ TEST(HttpClient, ResponseTimeOutEndsAWaitForASilentServer) {
     QBuffer out;
     EXPECT_FALSE(client.Get(server.BaseUrl() + QStringLiteral("/a.txt"), out));
     EXPECT_EQ(client.StatusCode(), 0);
+}
+
+TEST(HttpClient, HttpsTrustsASelfSignedCertificateOnlyWhenNamedAsCA) {
+    TempHome home;
+    CertificatoTest certificato;
+    CertificatoTest altro;
+    ASSERT_TRUE(certificato.isValid() && altro.isValid());
+    ServerProcess server(certificato.ArgomentiServer());
+    ASSERT_TRUE(server.isRunning());
+    ASSERT_TRUE(server.BaseUrl().startsWith(QLatin1String("https://")));
+    server.Write(QStringLiteral("a.txt"), "riservato");
+
+    struct Caso {
+        const char* nome;
+        QString fileCA;
+        bool accettato;
+    };
+    const Caso casi[] = {
+        {"system store only", QString(), false},
+        {"another certificate named", altro.FileCertificato(), false},
+        {"missing CA file", home.File(QStringLiteral("assente.pem")), false},
+        {"its own certificate named", certificato.FileCertificato(), true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        IniStr(QStringLiteral("SERVER"), QStringLiteral("CertificatoCA"), c.fileCA, false, true);
+        THttpClient client;
+        QBuffer out;
+        EXPECT_EQ(client.Get(server.BaseUrl() + QStringLiteral("/a.txt"), out), c.accettato);
+        EXPECT_EQ(out.data(), c.accettato ? QByteArray("riservato") : QByteArray());
+        EXPECT_EQ(client.StatusCode(), c.accettato ? 200 : 0);
+    }
+}
+
+TEST(HttpClient, RedirectsAreFollowedButNeverFromHttpsToHttp) {
+    TempHome home;
+    CertificatoTest certificato;
+    ASSERT_TRUE(certificato.isValid());
+    IniStr(QStringLiteral("SERVER"), QStringLiteral("CertificatoCA"), certificato.FileCertificato(), false, true);
+    ServerProcess piano({QStringLiteral("--redirect"), QStringLiteral("/vecchio.txt"), QStringLiteral("/a.txt")});
+    ASSERT_TRUE(piano.isRunning());
+    piano.Write(QStringLiteral("a.txt"), "in chiaro");
+    ServerProcess sicuro(certificato.ArgomentiServer() +
+                         QStringList{QStringLiteral("--redirect"), QStringLiteral("/vecchio.txt"), QStringLiteral("/a.txt"),
+                                     QStringLiteral("--redirect"), QStringLiteral("/giu.txt"), piano.BaseUrl() + QStringLiteral("/a.txt")});
+    ASSERT_TRUE(sicuro.isRunning());
+    sicuro.Write(QStringLiteral("a.txt"), "cifrato");
+    // http, then https, then back to http: the last step is refused all the same.
+    ServerProcess giro({QStringLiteral("--redirect"), QStringLiteral("/giro.txt"), sicuro.BaseUrl() + QStringLiteral("/giu.txt")});
+    ASSERT_TRUE(giro.isRunning());
+
+    struct Caso {
+        const char* nome;
+        QString url;
+        QByteArray corpo;  // empty: refused
+    };
+    const Caso casi[] = {
+        {"http to http", piano.BaseUrl() + QStringLiteral("/vecchio.txt"), "in chiaro"},
+        {"https to https", sicuro.BaseUrl() + QStringLiteral("/vecchio.txt"), "cifrato"},
+        {"https to http", sicuro.BaseUrl() + QStringLiteral("/giu.txt"), {}},
+        {"http to https to http", giro.BaseUrl() + QStringLiteral("/giro.txt"), {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        THttpClient client;
+        QBuffer out;
+        EXPECT_EQ(client.Get(c.url, out), !c.corpo.isEmpty());
+        EXPECT_EQ(out.data(), c.corpo);
+        if (c.corpo.isEmpty()) {
+            EXPECT_NE(client.StatusCode(), 200);
+        }
+    }
+}
+
+TEST(HttpClient, TheUsersOwnProxyExemptionsStillHold) {
+    // A proxy that nobody listens on: whatever goes through it fails.
+    ServerProcess chiuso;
+    const QByteArray proxy = chiuso.BaseUrl().toUtf8();
+    chiuso.Restart({});
+    // An internal server that is not on the built-in loopback list.
+    ServerProcess interno({QStringLiteral("--host"), QStringLiteral("127.0.0.2")});
+    ASSERT_TRUE(interno.isRunning());
+    interno.Write(QStringLiteral("a.txt"), "interno");
+    ScopedEnv httpProxy("http_proxy", proxy);
+    ScopedEnv noProxyMaiuscolo("NO_PROXY", {}, true);
+    struct Caso {
+        const char* noProxy;
+        bool raggiunto;
+    };
+    const Caso casi[] = {
+        {"", false},  // the request does go to the proxy, so the cases below prove something
+        {"127.0.0.2", true},
+        {"intranet.example,127.0.0.2", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.noProxy);
+        ScopedEnv noProxy("no_proxy", c.noProxy, *c.noProxy == 0);
+        THttpClient client;
+        QBuffer out;
+        EXPECT_EQ(client.Get(interno.BaseUrl() + QStringLiteral("/a.txt"), out), c.raggiunto);
+        EXPECT_EQ(out.data(), c.raggiunto ? QByteArray("interno") : QByteArray());
+    }
 }

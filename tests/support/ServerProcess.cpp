@@ -15,7 +15,9 @@ ServerProcess::~ServerProcess() { Stop(); }
 
 QString ServerProcess::Executable() { return BuildDir() + QStringLiteral("/bin/quorvane-server"); }
 
-QString ServerProcess::BaseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(FPort); }
+QString ServerProcess::BaseUrl() const {
+    return (FHttps ? QStringLiteral("https") : QStringLiteral("http")) + QStringLiteral("://%1:%2").arg(FHost).arg(FPort);
+}
 
 QString ServerProcess::Root() const { return FRoot.path() + u'/'; }
 
@@ -55,6 +57,9 @@ QString ServerProcess::DatabaseFile() const { return FWork.path() + QStringLiter
 void ServerProcess::Start(const QStringList& extraArguments) {
     const QString portFile = FWork.path() + QStringLiteral("/port");
     QFile::remove(portFile);
+    FHttps = extraArguments.contains(QStringLiteral("--tls-cert"));
+    const qsizetype host = extraArguments.indexOf(QStringLiteral("--host"));
+    FHost = host >= 0 ? extraArguments.value(host + 1) : QStringLiteral("127.0.0.1");
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FProcess.setStandardOutputFile(QProcess::nullDevice());
     FProcess.start(Executable(), QStringList{QStringLiteral("--root"), FRoot.path(), QStringLiteral("--host"),

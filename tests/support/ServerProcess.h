@@ -2,7 +2,9 @@
 // The real quorvane-server (build/bin/quorvane-server) on 127.0.0.1 with a
 // free port, serving a temporary publishing folder, for the life of the
 // object. Extra arguments pass test faults: "--throttle", "N", "--cut-after",
-// "N", "--delay", "MS", "--status", "CODE", "--fault-only", ".zip".
+// "N", "--delay", "MS", "--status", "CODE", "--fault-only", ".zip", "--chunked",
+// "--redirect", "FROM", "TO", "--host", "127.0.0.2" (another loopback
+// address); CertificatoTest::ArgomentiServer() serves HTTPS.
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -16,7 +18,8 @@ public:
 
     bool isRunning() const { return FPort > 0; }
     int Port() const { return FPort; }
-    // "http://127.0.0.1:PORT", no trailing slash.
+    // "http://127.0.0.1:PORT" ("https://" when serving TLS, another host when
+    // given), no trailing slash.
     QString BaseUrl() const;
     // The publishing folder, ending in a separator.
     QString Root() const;
@@ -49,4 +52,6 @@ private:
     QTemporaryDir FWork;
     QProcess FProcess;
     int FPort = 0;
+    bool FHttps = false;
+    QString FHost;
 };
