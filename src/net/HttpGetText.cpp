@@ -11,7 +11,7 @@ constexpr int kTimeOutMs = 60000;
 
 }  // namespace
 
-QString HttpGetText(const QString& url) {
+QString HttpGetText(const QString& url, int* status) {
     TRichiestaCurl r;
     // An address without a scheme is a plain-HTTP one.
     r.Url = (url.contains(QLatin1String("://")) ? url : QStringLiteral("http://") + url).toUtf8();
@@ -21,5 +21,7 @@ QString HttpGetText(const QString& url) {
     r.ResponseTimeoutMs = kTimeOutMs;
     r.Intestazioni << "Accept: */*" << "Pragma: no-cache" << "Cache-Control: no-cache";
     QByteArray body;
-    return EseguiCurl(r, body).Completata ? FromAnsi(body) : QString();
+    const TRispostaCurl risposta = EseguiCurl(r, body);
+    if (status) *status = risposta.StatusCode;
+    return risposta.Completata ? FromAnsi(body) : QString();
 }

@@ -4,5 +4,6 @@
 // Plain GET of a small text file (version and catalogue files): HTTP/1.0,
 // any media type, always fetched from the server (no cache), body taken as
 // 8-bit ANSI text. The status is not examined: an error page comes back as
-// text like any other body. Empty on any failure.
-QString HttpGetText(const QString& url);
+// text like any other body (Status, when given, receives it; 0 without a
+// reply). Empty on any failure.
+QString HttpGetText(const QString& url, int* status = nullptr);

@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "net/Estensione.h"
 #include "net/HttpClient.h"
+#include "net/IndirizzoLog.h"
 #include "net/NomiProdotto.h"
 #include "net/PosaFile.h"
 #include "net/ThreadRete.h"
@@ -110,7 +111,8 @@ void TItemDownload::PreparaNomi(TLavoro& l) {
 }
 
 void TItemDownload::RiceviDati(QObject* sender, qint64 contentLength, qint64 readCount, bool& abort) {
-    if (TotalData < 0 && OnReceiveItemStart && !FStaccato) OnReceiveItemStart(sender, contentLength, aItemObj, this);
+    if (!FDatiArrivati && OnReceiveItemStart && !FStaccato) OnReceiveItemStart(sender, contentLength, aItemObj, this);
+    FDatiArrivati = true;
     TotalData = contentLength;
     if (isAnnullato) abort = true;
     if (OnReceiveItemDownload) {
@@ -147,7 +149,7 @@ void TItemDownload::Esegui(TLavoro& l) {
         staging.close();
         if (!ok || l.StatusCode != 200) {
             isAnnullato = true;
-            Log(QStringLiteral("Download %1 non riuscito: %2").arg(l.Url, client.ErrorText()));
+            Log(QStringLiteral("Download %1 non riuscito: %2").arg(IndirizzoPerLog(l.Url), client.ErrorText()));
         }
     }
     if (isAnnullato) {
@@ -159,7 +161,7 @@ void TItemDownload::Esegui(TLavoro& l) {
         if (!PosaFile(posa, &errore)) {
             isAnnullato = true;
             Contesto().isDownloadInCorso = false;
-            Log(QStringLiteral("Download %1: file non collocato (%2)").arg(l.Url, errore));
+            Log(QStringLiteral("Download %1: file non collocato (%2)").arg(IndirizzoPerLog(l.Url), errore));
         }
     }
     Termina(l);

@@ -50,4 +50,5 @@ private:
     void Termina(TLavoro& lavoro);
 
     std::atomic<bool> FStaccato{false};
+    bool FDatiArrivati = false;  // task thread only; TotalData stays -1 for a body of unknown length
 };

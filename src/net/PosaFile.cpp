@@ -57,22 +57,29 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     const QString old = p.Cartella + p.FileLocalOld;
     const QString tmp = p.Cartella + p.NomeFileLocaleTmp;
 
+    // The previous file cannot be moved aside: it stays as it is and nothing is placed.
+    const auto rifiuta = [&](const QString& perche) {
+        if (errore) *errore = perche;
+        QFile::remove(tmp);
+        return false;
+    };
     // Where the previous file waits while the new one is placed.
     QString parcheggio = old;
     bool spostato = false;
     if (p.Precedente == TPrecedente::CopieNumerate) {
         parcheggio = NomeCopiaNumerata(locale, 1);
         if (Esiste(locale)) {
-            if (!RinumeraFile(locale, p.Copie) || Esiste(locale)) {
-                if (errore) *errore = QStringLiteral("Impossibile rinumerare %1").arg(locale);
-                QFile::remove(tmp);
-                return false;
-            }
+            if (!RinumeraFile(locale, p.Copie) || Esiste(locale))
+                return rifiuta(QStringLiteral("Impossibile rinumerare %1").arg(locale));
             spostato = true;
         }
     } else {
         if (Esiste(old)) QFile::remove(old);
-        spostato = Esiste(locale) && QFile::rename(locale, old);
+        // An ".old" that cannot be removed (a folder, a locked file) keeps the current file where it is.
+        if (Esiste(locale)) {
+            if (!QFile::rename(locale, old)) return rifiuta(QStringLiteral("Impossibile rinominare %1 in %2").arg(locale, old));
+            spostato = true;
+        }
     }
     try {
         Colloca(p);

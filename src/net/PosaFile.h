@@ -22,7 +22,8 @@ struct TPosaFile {
 
 // Moves the previous file aside (as Precedente says), then renames the
 // staging file into place or unpacks it (the archive's executable renamed to
-// the local name when the two differ). When any step fails the staging file
-// and a partial file are removed, the previous file is put back, and the
-// reason goes to Errore. The staging file is gone in both cases.
+// the local name when the two differ). When the previous file cannot be moved
+// aside nothing is placed. When a later step fails the partial file is
+// removed and the previous file is put back. Either way the reason goes to
+// Errore. The staging file is gone in every case.
 bool PosaFile(const TPosaFile& posa, QString* errore);

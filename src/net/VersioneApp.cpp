@@ -6,14 +6,18 @@
 #include "net/IndirizziServer.h"
 #include "net/NomiProdotto.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
+// The version file's text; empty when the server has none (any status but 200:
+// a web server's error page is no version file).
 QString TestoFileVer(const QString& nomeFileVer) {
     const QString server = IndirizzoUpdateServer();
     if (server.isEmpty()) return {};
-    return HttpGetText(server + QStringLiteral("/quorvane/") + nomeFileVer);
+    int status = 0;
+    const QString testo = HttpGetText(server + QStringLiteral("/quorvane/") + nomeFileVer, &status);
+    return status == 200 ? testo : QString();
 }
 
 // Name with its extension replaced by ".ver" (appended when it has none), ASCII letters lower-cased.
@@ -41,9 +45,9 @@ QString FormattaVersione(const QString& cifre) {
 }
 
 int InteroVersione(const QString& testo) {
-    // Anchored at the very end: "$" would let a final line feed through.
-    static const QRegularExpression kIntero(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
-    if (!kIntero.match(testo).hasMatch()) return 0;
+    // Digits and nothing else: a trailing line end or blank must not be taken as part of a number.
+    const bool cifre = !testo.isEmpty() && std::all_of(testo.begin(), testo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!cifre) return 0;
     bool ok = false;
     const int n = testo.toInt(&ok, 10);
     return ok ? n : 0;

@@ -20,7 +20,7 @@ QString CampoVersione(const QString& testo, int indice);
 // "2105" -> "21.05", "5" -> ".5", "" -> ".".
 QString FormattaVersione(const QString& cifre);
 
-// The whole of a decimal integer text (optional sign, digits, nothing else); 0 otherwise.
+// The value of a text of decimal digits and nothing else; 0 otherwise.
 int InteroVersione(const QString& testo);
 
 // Day, month and year from characters 1-2, 3-4 and 5-8; DataNulla() when they are no date.
@@ -36,7 +36,8 @@ struct TVersioneApp {
 // The fields of a version file's text.
 TVersioneApp InterpretaVersione(const QString& testo);
 
-// The full lookup on the calling thread; true when the reply was not empty.
+// The full lookup on the calling thread; true when the server answered 200
+// with a text that is not empty.
 bool LeggiVersioneApp(const QString& nomeApp, QString& nomeFile, QString& versione, int& intVersione, QDate& data);
 
 // FormattaVersione of field 1, or empty when field 1 is; the name is taken as given.

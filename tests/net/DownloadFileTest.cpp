@@ -7,6 +7,7 @@
 #include "support/PeFixture.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
+#include "support/TestoLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -232,6 +233,71 @@ TEST_F(Download, FailedPlacementPutsThePreviousExecutableBack) {
     }
 }
 
+TEST_F(Download, AnOldCopyThatCannotBeRemovedKeepsTheCurrentFile) {
+    Avvia();
+    Pubblica(QStringLiteral("Mondrix.exe"), QStringLiteral("21.5.0.0"));
+    server->Write(QStringLiteral("setup/Manuale.pdf"), "new manual");
+    struct Caso {
+        const char* nome;
+        QString path, locale, old;
+        QByteArray vecchio;
+    };
+    const Caso casi[] = {
+        {"archive", QStringLiteral("quorvane/Mondrix2105.zip"), QStringLiteral("Mondrix.exe"), QStringLiteral("Mondrix.old"),
+         PeEseguibile(QStringLiteral("21.4.0.0"))},
+        {"plain file", QStringLiteral("setup/Manuale.pdf"), QStringLiteral("Manuale.pdf"), QStringLiteral("Manuale.old"),
+         "old manual"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& name : Cartella().keys()) QFile::remove(home.File(name));
+        home.Write(c.locale, c.vecchio);
+        // A folder of the backup's name cannot be removed to make room.
+        home.Write(c.old + QStringLiteral("/dentro.txt"), "x");
+        fini.clear();
+        manager.AddDownload(Indirizzo(c.path), nullptr, c.locale, false, {});
+        ASSERT_TRUE(AttendiFini(1));
+        EXPECT_TRUE(fini.first().isAborted);
+        EXPECT_EQ(fini.first().StatusCode, 200);
+        EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{c.locale, c.vecchio}}));
+        EXPECT_EQ(home.Read(c.old + QStringLiteral("/dentro.txt")), "x");
+        EXPECT_FALSE(Contesto().isDownloadInCorso);
+        QDir(home.File(c.old)).removeRecursively();
+    }
+}
+
+TEST_F(Download, BodyOfUnknownLengthRaisesTheStartEventOnce) {
+    Avvia({QStringLiteral("--chunked"), QStringLiteral("--throttle"), QStringLiteral("4000000")});
+    const QByteArray corpo = BytesCasuali(2 * 1024 * 1024);
+    server->Write(QStringLiteral("setup/Dati.bin"), corpo);
+    QList<qint64> lunghezze;
+    onData = [&](qint64 length, qint64, bool&, TItemDownload*) { lunghezze << length; };
+    manager.AddDownload(Indirizzo(QStringLiteral("setup/Dati.bin")), nullptr, {}, false, {});
+    ASSERT_TRUE(AttendiFini(1));
+    EXPECT_FALSE(fini.first().isAborted);
+    EXPECT_EQ(eventi, (QStringList{"before", "start", "data", "end"}));
+    EXPECT_GT(lunghezze.size(), 1);
+    EXPECT_TRUE(std::all_of(lunghezze.begin(), lunghezze.end(), [](qint64 l) { return l == -1; }));
+    EXPECT_EQ(home.Read(QStringLiteral("Dati.bin")), corpo);
+}
+
+TEST_F(Download, FailedDownloadLogsItsAddressWithoutCredentials) {
+    Avvia();
+    QString url = Indirizzo(QStringLiteral("quorvane/Assente2105.zip"));
+    url.replace(QStringLiteral("://"), QStringLiteral("://utente:segreto@"));
+    manager.AddDownload(url, nullptr, QStringLiteral("Mondrix.exe"), false, {});
+    ASSERT_TRUE(AttendiFini(1));
+    EXPECT_TRUE(fini.first().isAborted);
+    EXPECT_EQ(fini.first().StatusCode, 404);
+    const QString log = TestoLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("Download ") + Indirizzo(QStringLiteral("quorvane/Assente2105.zip"))))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("segreto")));
+    EXPECT_FALSE(log.contains(QStringLiteral("utente")));
+}
+
+// The streamed GET sends addresses as given (a blank is refused there): only
+// the manager's own encoding makes this download work.
 TEST_F(Download, PlainFileWithSpacesInItsAddress) {
     Avvia();
     server->Write(QStringLiteral("setup/Manuale utente.pdf"), "new manual");

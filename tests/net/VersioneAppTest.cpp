@@ -55,6 +55,10 @@ TEST(VersioneApp, VersionFilesServedByTheRealServer) {
     server.Write(QStringLiteral("quorvane/duecampi.ver"), "Duecampi|2105\r\n");
     server.Write(QStringLiteral("quorvane/duecampilf.ver"), "Duecampi|2105\n");
     server.Write(QStringLiteral("quorvane/sorvane.ver"), "Sorvane|310|15012020");
+    server.Write(QStringLiteral("quorvane/lf.ver"), "Lf|2105|01062021\n");
+    server.Write(QStringLiteral("quorvane/lfduecampi.ver"), "Lfduecampi|2105\n");
+    server.Write(QStringLiteral("quorvane/spazi.ver"), "Spazi|2105 |0106 2021");
+    server.Write(QStringLiteral("quorvane/segno.ver"), "Segno|+2105|+1062021");
     struct Caso {
         QString app;
         bool risultato;
@@ -70,6 +74,12 @@ TEST(VersioneApp, VersionFilesServedByTheRealServer) {
         {QStringLiteral("DuecampiLF.exe"), true, QStringLiteral("Duecampi"), QStringLiteral("210.5\n"), 0, DataNulla()},
         {QStringLiteral("Tarvex.exe"), true, QStringLiteral("Mondrix"), QStringLiteral("21.05"), 2105, QDate(2021, 6, 1)},
         {QStringLiteral("Quillon.exe"), true, QStringLiteral("Sorvane"), QStringLiteral("3.10"), 310, QDate(2020, 1, 15)},
+        // A bare line feed ends the line as CR LF does.
+        {QStringLiteral("Lf.exe"), true, QStringLiteral("Lf"), QStringLiteral("21.05"), 2105, QDate(2021, 6, 1)},
+        {QStringLiteral("Lfduecampi.exe"), true, QStringLiteral("Lfduecampi"), QStringLiteral("210.5\n"), 0, DataNulla()},
+        // Numbers are digits and nothing else.
+        {QStringLiteral("Spazi.exe"), true, QStringLiteral("Spazi"), QStringLiteral("210.5 "), 0, DataNulla()},
+        {QStringLiteral("Segno.exe"), true, QStringLiteral("Segno"), QStringLiteral("+21.05"), 0, DataNulla()},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.app.toStdString());
@@ -82,11 +92,13 @@ TEST(VersioneApp, VersionFilesServedByTheRealServer) {
         EXPECT_EQ(intVersione, c.intVersione);
         EXPECT_EQ(data, c.data);
     }
-    // A 404 page is a reply, but it has no fields.
+    // The server's 404 page (HTML) is no version file: nothing of it becomes a field.
     QString nomeFile, versione;
     int intVersione = -1;
     QDate data;
-    EXPECT_TRUE(LeggiVersioneApp(QStringLiteral("Assente.exe"), nomeFile, versione, intVersione, data));
+    EXPECT_FALSE(LeggiVersioneApp(QStringLiteral("Assente.exe"), nomeFile, versione, intVersione, data));
+    EXPECT_EQ(nomeFile, QString());
+    EXPECT_EQ(versione, QStringLiteral("."));
     EXPECT_EQ(intVersione, 0);
     EXPECT_EQ(data, DataNulla());
 
