@@ -58,6 +58,12 @@ bool ControlloIstanza(const QStringList& parametri) {
     const bool noControllo = parametri.value(0) == kNoIstanza || parametri.value(1) == kNoIstanza;
     if (!parametri.isEmpty() && parametri.first() != kNoIstanza) return false;
     const QString nome = QFileInfo(Contesto().PercorsoEseguibile).fileName();
-    const bool altraIstanza = platform::AcquireInstanceGuard(nome.toStdString());
-    return altraIstanza && !noControllo;
+    std::string perche;
+    const platform::InstanceGuard guardia = platform::AcquireInstanceGuard(nome.toStdString(), &perche);
+    // Without a safe place for the guard this start is not refused: it says why and runs.
+    if (guardia == platform::InstanceGuard::Unavailable) {
+        Log(QStringLiteral("Controllo di istanza unica non disponibile: ") + QString::fromLocal8Bit(perche));
+        return false;
+    }
+    return guardia == platform::InstanceGuard::HeldElsewhere && !noControllo;
 }

@@ -64,6 +64,41 @@ QString CreaCartelle(const QString& radice, const QString& radiceCanonica, const
 
 QString ErroreZip(zip_t* za) { return QString::fromUtf8(zip_error_strerror(zip_get_error(za))); }
 
+// Up to `limite` bytes of entry `i`; nullopt when it cannot be read.
+std::optional<QByteArray> LeggiVoce(zip_t* za, zip_uint64_t i, qsizetype limite) {
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> voce(zip_fopen_index(za, i, 0), &zip_fclose);
+    if (!voce) return std::nullopt;
+    QByteArray dati(limite, '\0');
+    qsizetype letti = 0;
+    while (letti < limite) {
+        const zip_int64_t n = zip_fread(voce.get(), dati.data() + letti, static_cast<zip_uint64_t>(limite - letti));
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        letti += static_cast<qsizetype>(n);
+    }
+    dati.truncate(letti);
+    return dati;
+}
+
+// Whether a link entry at `parti` (its path below the target) points at a
+// place inside the target; its content is the link's destination.
+bool CollegamentoDentro(zip_t* za, zip_uint64_t i, const QStringList& parti) {
+    const auto destinazione = LeggiVoce(za, i, 4096);
+    if (!destinazione) return false;
+    QString d = QString::fromUtf8(*destinazione);
+    d.replace(u'\\', u'/');
+    if (d.startsWith(u'/') || d.contains(u':')) return false;
+    qsizetype profondita = parti.size() - 1;  // folders between the target and the link
+    for (const QString& p : d.split(u'/', Qt::SkipEmptyParts)) {
+        if (p == QLatin1String("..")) {
+            if (--profondita < 0) return false;
+        } else if (p != QLatin1String(".")) {
+            ++profondita;
+        }
+    }
+    return true;
+}
+
 bool isCollegamento(zip_t* za, zip_uint64_t i) {
     zip_uint8_t os = 0;
     zip_uint32_t attributi = 0;
@@ -128,8 +163,10 @@ void Estrai(const QString& archivio, const QString& cartella) {
         const char* nome = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (!nome) throw ErroreEstrazione{ErroreZip(za.get())};
         const auto parti = PercorsoSicuro(QString::fromUtf8(nome));
-        if (!parti) throw ErroreEstrazione{QStringLiteral("la voce \"") + QString::fromUtf8(nome) +
-                                           QStringLiteral("\" finirebbe fuori dalla cartella: archivio rifiutato")};
+        const bool fuori = !parti || (isCollegamento(za.get(), static_cast<zip_uint64_t>(i)) &&
+                                      !CollegamentoDentro(za.get(), static_cast<zip_uint64_t>(i), *parti));
+        if (fuori) throw ErroreEstrazione{QStringLiteral("la voce \"") + QString::fromUtf8(nome) +
+                                          QStringLiteral("\" finirebbe fuori dalla cartella: archivio rifiutato")};
         percorsi.push_back(*parti);
     }
     const QString radiceCanonica = QFileInfo(cartella).canonicalFilePath();

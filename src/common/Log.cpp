@@ -31,7 +31,7 @@ TMsgBoxHook& MsgBoxHook() {
 std::atomic<quint32> gTickInizio{0};
 
 QString Intestazione(const QDate& date) {
-    return QStringLiteral("       -  ") + QLocale::system().monthName(date.month(), QLocale::LongFormat) +
+    return QStringLiteral("       -  ") + QLocale().monthName(date.month(), QLocale::LongFormat) +
            QStringLiteral("  ") + QString::number(date.year()) + QStringLiteral("  -");
 }
 
@@ -63,7 +63,7 @@ QString NomeFileLog(const QDate& date, bool settimanale, const QString& suffix) 
 
 QString PrefissoLog() {
     const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
+    const QLocale locale;  // the user's: the system's unless the program chose another
     const QString data = now.toString(QStringLiteral("dd ")) + locale.monthName(now.date().month(), QLocale::ShortFormat) +
                          now.toString(QStringLiteral(" yyyy hh.mm.ss.zzz"));
     return data + QStringLiteral(" - ") + QString::number(platform::TickCount()) + QStringLiteral(" - ");

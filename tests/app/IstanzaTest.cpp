@@ -2,6 +2,7 @@
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDate>
 #include <QFileInfo>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -97,4 +99,22 @@ TEST_F(Istanze, AnyOtherFirstParameterTakesNoGuard) {
     startRunning({"/qualcosa"});
     startRunning({});  // the first one took no guard, so this one is the first holder
     expectEndsAtOnce({});
+}
+
+TEST_F(Istanze, WithoutASafePlaceForTheGuardTheProgramRunsAndSaysWhy) {
+    QTemporaryDir tmp, cache, altrove;
+    // The folders the guard could use are links to somewhere else.
+    ASSERT_TRUE(QFile::link(altrove.path(), tmp.filePath(QStringLiteral("quorvane-%1").arg(getuid()))));
+    ASSERT_TRUE(QFile::link(altrove.path(), cache.filePath(QStringLiteral("quorvane"))));
+    env.remove("XDG_RUNTIME_DIR");
+    env.insert("TMPDIR", tmp.path());
+    env.insert("XDG_CACHE_HOME", cache.path());
+    startRunning({});
+    startRunning({});
+    QFile log(logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray testo = log.readAll();
+    EXPECT_EQ(testo.count("Controllo di istanza unica non disponibile: "), 2) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QFile::encodeName(cache.filePath(QStringLiteral("quorvane")))));
+    EXPECT_TRUE(QDir(altrove.path()).isEmpty());
 }

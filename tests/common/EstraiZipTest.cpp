@@ -79,15 +79,38 @@ TEST_F(EstraiZipTest, EntryLeavingTheFolderRefusesTheWholeArchive) {
     EXPECT_FALSE(QFile::exists(zip));
 }
 
-TEST_F(EstraiZipTest, LinkEntriesAreNotCreated) {
+TEST_F(EstraiZipTest, LinkEntriesAreNeverCreatedAndThoseLeadingOutRefuseTheArchive) {
+    struct Caso {
+        const char* destinazione;
+        bool rifiutato;
+    };
+    const Caso casi[] = {
+        {"file.txt", false},
+        {"sub/../file.txt", false},
+        {"/etc/passwd", true},
+        {"../fuori.txt", true},
+        {"sub/../../fuori.txt", true},
+    };
     origine.Write("file.txt", "contenuto");
-    QFile::link("/etc/passwd", origine.File("collegamento"));
-    const QString zip = home.File("link.zip");
-    Zip(origine.Path(), {"-y", zip, "collegamento", "file.txt"});
-    EstraiZip(zip, false);
-    EXPECT_EQ(Leggi(home.File("file.txt")), "contenuto");
-    const QFileInfo link(home.File("collegamento"));
-    EXPECT_FALSE(link.exists() || link.isSymLink());
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.destinazione);
+        QFile::remove(origine.File("collegamento"));
+        QFile::remove(home.File("file.txt"));
+        ASSERT_TRUE(QFile::link(c.destinazione, origine.File("collegamento")));
+        const QString zip = home.File("link.zip");
+        QFile::remove(zip);
+        // The link comes after the file: the refusal must come before anything is written.
+        Zip(origine.Path(), {"-y", zip, "file.txt", "collegamento"});
+        if (c.rifiutato) {
+            EXPECT_THROW(EstraiZip(zip, false), EErroreSistema);
+            EXPECT_FALSE(QFile::exists(home.File("file.txt")));
+        } else {
+            EstraiZip(zip, false);
+            EXPECT_EQ(Leggi(home.File("file.txt")), "contenuto");
+        }
+        const QFileInfo link(home.File("collegamento"));
+        EXPECT_FALSE(link.exists() || link.isSymLink());
+    }
 }
 
 TEST_F(EstraiZipTest, FolderLinkPointingOutsideIsNotFollowed) {

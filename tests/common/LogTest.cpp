@@ -42,13 +42,21 @@ TEST(LogNames, MonthlyAndIsoWeekNames) {
 }
 
 TEST_F(LogFiles, FirstLineCreatesTheFileWithHeaderThenAppends) {
+    // The user's locale names the months; the program's users are Italian.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     Log("primo");
     Log("secondo");
+    QLocale::setDefault(QLocale::system());
     const QStringList l = lines(monthFile());
     ASSERT_EQ(l.size(), 3);
+    static const char* const kMesi[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                        "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+    static const char* const kMesiBrevi[] = {"gen", "feb", "mar", "apr", "mag", "giu",
+                                             "lug", "ago", "set", "ott", "nov", "dic"};
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(l[0], "       -  " + QLocale::system().monthName(today.month()) + "  " + QString::number(today.year()) + "  -");
-    const QRegularExpression shape(QStringLiteral(R"(^\d\d \S+ \d{4} \d\d\.\d\d\.\d\d\.\d{3} - \d+ - primo$)"));
+    EXPECT_EQ(l[0], QStringLiteral("       -  %1  %2  -").arg(QLatin1String(kMesi[today.month() - 1])).arg(today.year()));
+    const QRegularExpression shape(QStringLiteral(R"(^\d\d %1 \d{4} \d\d\.\d\d\.\d\d\.\d{3} - \d+ - primo$)")
+                                       .arg(QLatin1String(kMesiBrevi[today.month() - 1])));
     EXPECT_TRUE(shape.match(l[1]).hasMatch()) << l[1].toStdString();
     EXPECT_TRUE(l[2].endsWith(" - secondo"));
 }
@@ -169,8 +177,13 @@ TEST_F(LogFiles, WeeklyCleanupGoesByWeekNumberFromThreeYearsBack) {
     EXPECT_TRUE(exists(QString("AM202403_S%1.log").arg(QDate(2024, 3, 15).weekNumber())));
 }
 
-TEST(LogTime, MeasuresFromTheMark) {
+TEST(LogTime, MeasuresFromTheMarkAndLogsIt) {
     TempHome home;
     LogTimeInizio();
-    EXPECT_LT(LogTime(), 10000u);
+    const quint32 ms = LogTime();
+    EXPECT_LT(ms, 10000u);
+    QFile f(CartellaLog() + NomeFileLog(QDate::currentDate(), Contesto().isLogSettimanale));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = f.readAll().trimmed().split('\n');
+    EXPECT_TRUE(righe.last().trimmed().endsWith(" - LogTime: " + QByteArray::number(ms))) << righe.last().toStdString();
 }

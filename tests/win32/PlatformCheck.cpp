@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     const std::string pe = argc > 1 ? argv[1] : self;
     Show("ExecutablePath", self);
     Show("TickCount", static_cast<long long>(TickCount()));
-    Show("AcquireInstanceGuard", AcquireInstanceGuard("QuorvanePlatformCheck"));
+    Show("AcquireInstanceGuard", static_cast<long long>(AcquireInstanceGuard("QuorvanePlatformCheck")));
     Show("FreeDiskSpace", static_cast<long long>(FreeDiskSpace("C:\\").value_or(0)));
     const auto version = FileVersion(pe);
     Show("FileVersion", version ? std::to_string((*version)[0]) + "." + std::to_string((*version)[1]) + "." +

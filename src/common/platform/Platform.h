@@ -21,9 +21,10 @@ std::string ExecutablePath();
 std::uint32_t TickCount();
 
 // Creates the system-wide instance guard named `name` and keeps it for the
-// life of the process. Returns true when another holder already had it (or
-// the guard could not be created).
-bool AcquireInstanceGuard(const std::string& name);
+// life of the process. HeldElsewhere: another holder already had it.
+// Unavailable: there is no safe place for the guard (`why` says what is wrong).
+enum class InstanceGuard { Acquired, HeldElsewhere, Unavailable };
+InstanceGuard AcquireInstanceGuard(const std::string& name, std::string* why = nullptr);
 
 // Bytes available to the user on the volume holding `path`.
 std::optional<std::uint64_t> FreeDiskSpace(const std::string& path);

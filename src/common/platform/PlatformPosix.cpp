@@ -37,16 +37,57 @@ std::uint32_t TickCount() {
 
 namespace {
 
-std::string RuntimeFolder() {
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg) return xdg;
-    std::string dir = "/tmp/quorvane-" + std::to_string(getuid());
-    mkdir(dir.c_str(), 0700);
-    return dir;
-}
-
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
+}
+
+// Opens `dir` (made 0700 when missing) as a folder of this user's own: no
+// link, owned by the user, closed to others. -1 with `why` set otherwise.
+int OpenOwnFolder(const std::string& dir, std::string& why) {
+    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+        why += dir + ": " + std::strerror(errno) + "; ";
+        return -1;
+    }
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        why += dir + (errno == ELOOP || errno == ENOTDIR ? ": not a folder (a link?)" : ": " + std::string(std::strerror(errno))) + "; ";
+        return -1;
+    }
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || st.st_uid != geteuid()) {
+        why += dir + ": belongs to another user; ";
+        close(fd);
+        return -1;
+    }
+    if ((st.st_mode & 077) != 0 && fchmod(fd, 0700) != 0) {
+        why += dir + ": open to other users; ";
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The folder of the instance guard: the user's runtime folder, else a folder
+// of the user's own in the temporary folder, else one in the user's cache.
+int OpenGuardFolder(std::string& why) {
+    if (const std::string xdg = Env("XDG_RUNTIME_DIR"); !xdg.empty()) {
+        const int fd = open(xdg.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) return fd;
+        why += xdg + ": " + std::strerror(errno) + "; ";
+    }
+    const std::string tmp = Env("TMPDIR").empty() ? std::string("/tmp") : Env("TMPDIR");
+    if (const int fd = OpenOwnFolder(tmp + "/quorvane-" + std::to_string(getuid()), why); fd >= 0) return fd;
+    std::string cache = Env("XDG_CACHE_HOME");
+    if (cache.empty() || cache[0] != '/') {
+        if (Env("HOME").empty()) {
+            why += "no home folder for a cache folder; ";
+            return -1;
+        }
+        cache = Env("HOME") + "/.cache";
+    }
+    mkdir(cache.c_str(), 0700);
+    return OpenOwnFolder(cache + "/quorvane", why);
 }
 
 bool IsDirectory(const std::string& path) {
@@ -142,16 +183,27 @@ bool OpenWithDesktop(const std::string& target) {
 
 }  // namespace
 
-bool AcquireInstanceGuard(const std::string& name) {
-    const std::string path = RuntimeFolder() + "/" + name + ".lock";
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return true;
+InstanceGuard AcquireInstanceGuard(const std::string& name, std::string* why) {
+    std::string reason;
+    const auto unavailable = [&](const std::string& what) {
+        if (why) *why = reason + what;
+        return InstanceGuard::Unavailable;
+    };
+    const int dir = OpenGuardFolder(reason);
+    if (dir < 0) return unavailable("no folder for the lock file");
+    // Never through a link, wherever it would lead.
+    const int fd = openat(dir, (name + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int openError = errno;
+    close(dir);
+    if (fd < 0) return unavailable(name + ".lock: " + std::strerror(openError));
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int lockError = errno;
         close(fd);
-        return true;
+        if (lockError == EWOULDBLOCK) return InstanceGuard::HeldElsewhere;
+        return unavailable(name + ".lock: " + std::strerror(lockError));
     }
     // The descriptor stays open, and so the lock held, until the process ends.
-    return false;
+    return InstanceGuard::Acquired;
 }
 
 std::optional<std::uint64_t> FreeDiskSpace(const std::string& path) {

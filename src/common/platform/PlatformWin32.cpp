@@ -123,11 +123,12 @@ std::string ExecutablePath() {
 
 std::uint32_t TickCount() { return GetTickCount(); }
 
-bool AcquireInstanceGuard(const std::string& name) {
+InstanceGuard AcquireInstanceGuard(const std::string& name, std::string*) {
     // The handle is kept open for the life of the process: that is the guard.
+    // A mutex that cannot be created is taken for one held by another instance.
     const HANDLE mutex = CreateMutexW(nullptr, FALSE, Wide(name).c_str());
-    if (mutex == nullptr) return true;
-    return GetLastError() == ERROR_ALREADY_EXISTS;
+    if (mutex == nullptr || GetLastError() == ERROR_ALREADY_EXISTS) return InstanceGuard::HeldElsewhere;
+    return InstanceGuard::Acquired;
 }
 
 std::optional<std::uint64_t> FreeDiskSpace(const std::string& path) {
