@@ -80,13 +80,19 @@ void TItemDownload::PreparaNomi(TLavoro& l) {
         QString nomeFile, versione;
         int intVersione = 0;
         QDate data;
-        if (LeggiVersioneApp(l.Url, nomeFile, versione, intVersione, data)) {
+        int status = 0;
+        if (LeggiVersioneApp(l.Url, nomeFile, versione, intVersione, data, &status)) {
             const QString archivio = CambiaEstensione(
                 nomeFile, beta ? QStringLiteral("BETA.zip") : QString::number(intVersione) + QStringLiteral(".zip"));
             l.Url = IndirizzoUpdateServer() + QStringLiteral("/quorvane/") + archivio;
             l.FileOriginalUnzip = nomeFile + QStringLiteral(".exe");
             if (l.NomeFileLocale.isEmpty() || l.NomeFileLocale.toUpper() == l.FileOriginalUnzip.toUpper())
                 l.NomeFileLocale = l.FileOriginalUnzip;
+        } else if (status >= 400 && status < 500) {
+            // The update server does not know the name: its answer is the download's.
+            l.StatusCode = status;
+            isAnnullato = true;
+            Log(QStringLiteral("Download %1 non riuscito: versione non pubblicata (%2)").arg(l.Url).arg(status));
         }
     } else {
         l.FileOriginalUnzip = NomeProdottoVer(QFileInfo(l.NomeFileLocale).fileName());

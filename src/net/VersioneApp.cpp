@@ -12,12 +12,14 @@ namespace {
 
 // The version file's text; empty when the server has none (any status but 200:
 // a web server's error page is no version file).
-QString TestoFileVer(const QString& nomeFileVer) {
+QString TestoFileVer(const QString& nomeFileVer, int* status = nullptr) {
+    int risposta = 0;
+    if (status) *status = 0;
     const QString server = IndirizzoUpdateServer();
     if (server.isEmpty()) return {};
-    int status = 0;
-    const QString testo = HttpGetText(server + QStringLiteral("/quorvane/") + nomeFileVer, &status);
-    return status == 200 ? testo : QString();
+    const QString testo = HttpGetText(server + QStringLiteral("/quorvane/") + nomeFileVer, &risposta);
+    if (status) *status = risposta;
+    return risposta == 200 ? testo : QString();
 }
 
 // Name with its extension replaced by ".ver" (appended when it has none), ASCII letters lower-cased.
@@ -68,8 +70,9 @@ TVersioneApp InterpretaVersione(const QString& testo) {
     return v;
 }
 
-bool LeggiVersioneApp(const QString& nomeApp, QString& nomeFile, QString& versione, int& intVersione, QDate& data) {
-    const QString testo = TestoFileVer(NomeFileVer(nomeApp));
+bool LeggiVersioneApp(const QString& nomeApp, QString& nomeFile, QString& versione, int& intVersione, QDate& data,
+                      int* status) {
+    const QString testo = TestoFileVer(NomeFileVer(nomeApp), status);
     const TVersioneApp v = InterpretaVersione(testo);
     nomeFile = v.NomeFile;
     versione = v.Versione;

@@ -38,7 +38,9 @@ TVersioneApp InterpretaVersione(const QString& testo);
 
 // The full lookup on the calling thread; true when the server answered 200
 // with a text that is not empty.
-bool LeggiVersioneApp(const QString& nomeApp, QString& nomeFile, QString& versione, int& intVersione, QDate& data);
+// `status`, when given, receives the lookup's HTTP status (0 without a reply).
+bool LeggiVersioneApp(const QString& nomeApp, QString& nomeFile, QString& versione, int& intVersione, QDate& data,
+                      int* status = nullptr);
 
 // FormattaVersione of field 1, or empty when field 1 is; the name is taken as given.
 QString LeggiVersioneTesto(const QString& nomeApp);
