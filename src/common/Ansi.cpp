@@ -1,41 +1,17 @@
 #include "common/Ansi.h"
 
-namespace {
-
-// 0x80..0x9F differ from Latin-1; 0 marks bytes that the code page leaves undefined.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char EncodeOne(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    // An undefined byte was read as the control of the same number: it goes back as it came.
-    if (c < 0xA0 && kHigh[c - 0x80] == 0) return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kHigh[i] != 0 && kHigh[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
-}
-
-}  // namespace
+#include "common/platform/CodePage1252.h"
 
 QByteArray ToAnsi(const QString& text) {
     QByteArray out;
     out.reserve(text.size());
-    for (QChar ch : text) out.append(EncodeOne(ch.unicode()));
+    for (QChar ch : text) out.append(platform::Cp1252FromUtf16(ch.unicode()));
     return out;
 }
 
 QString FromAnsi(const QByteArray& bytes) {
     QString out;
     out.reserve(bytes.size());
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        if (u >= 0x80 && u < 0xA0)
-            out.append(QChar(kHigh[u - 0x80] ? kHigh[u - 0x80] : char16_t(u)));
-        else
-            out.append(QChar(char16_t(u)));
-    }
+    for (char b : bytes) out.append(QChar(platform::Cp1252ToUtf16(static_cast<unsigned char>(b))));
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "common/ErroreSistema.h"
 #include "common/Log.h"
+#include "common/platform/ArchivePath.h"
 #include "common/platform/Platform.h"
 
 #include <QDateTime>
@@ -16,6 +17,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,20 +27,6 @@ struct ErroreEstrazione {
 };
 
 using Archivio = std::unique_ptr<zip_t, decltype(&zip_discard)>;
-
-// The entry's path as folder components below the target, or nullopt when it
-// would leave the folder (absolute, a drive, "..", an alternate stream).
-std::optional<QStringList> PercorsoSicuro(QString nome) {
-    nome.replace(u'\\', u'/');
-    if (nome.startsWith(u'/') || nome.contains(u':')) return std::nullopt;
-    QStringList parti;
-    for (const QString& p : nome.split(u'/', Qt::SkipEmptyParts)) {
-        if (p == QLatin1String("..")) return std::nullopt;
-        if (p != QLatin1String(".")) parti << p;
-    }
-    if (parti.isEmpty()) return std::nullopt;
-    return parti;
-}
 
 bool DentroCartella(const QString& radiceCanonica, const QString& percorso) {
     const QString c = QFileInfo(percorso).canonicalFilePath();
@@ -80,23 +69,11 @@ std::optional<QByteArray> LeggiVoce(zip_t* za, zip_uint64_t i, qsizetype limite)
     return dati;
 }
 
-// Whether a link entry at `parti` (its path below the target) points at a
-// place inside the target; its content is the link's destination.
-bool CollegamentoDentro(zip_t* za, zip_uint64_t i, const QStringList& parti) {
+// Whether a link entry at `parti` points at a place inside the target; its
+// content is the link's destination.
+bool CollegamentoDentro(zip_t* za, zip_uint64_t i, const std::vector<std::string>& parti) {
     const auto destinazione = LeggiVoce(za, i, 4096);
-    if (!destinazione) return false;
-    QString d = QString::fromUtf8(*destinazione);
-    d.replace(u'\\', u'/');
-    if (d.startsWith(u'/') || d.contains(u':')) return false;
-    qsizetype profondita = parti.size() - 1;  // folders between the target and the link
-    for (const QString& p : d.split(u'/', Qt::SkipEmptyParts)) {
-        if (p == QLatin1String("..")) {
-            if (--profondita < 0) return false;
-        } else if (p != QLatin1String(".")) {
-            ++profondita;
-        }
-    }
-    return true;
+    return destinazione && platform::ArchiveLinkStaysInside(parti, destinazione->toStdString());
 }
 
 bool isCollegamento(zip_t* za, zip_uint64_t i) {
@@ -158,11 +135,11 @@ void Estrai(const QString& archivio, const QString& cartella) {
     }
     const zip_int64_t voci = zip_get_num_entries(za.get(), 0);
     // Every name is checked before anything is written.
-    std::vector<QStringList> percorsi;
+    std::vector<std::vector<std::string>> percorsi;
     for (zip_int64_t i = 0; i < voci; ++i) {
         const char* nome = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (!nome) throw ErroreEstrazione{ErroreZip(za.get())};
-        const auto parti = PercorsoSicuro(QString::fromUtf8(nome));
+        const auto parti = platform::ArchiveEntryParts(nome);
         const bool fuori = !parti || (isCollegamento(za.get(), static_cast<zip_uint64_t>(i)) &&
                                       !CollegamentoDentro(za.get(), static_cast<zip_uint64_t>(i), *parti));
         if (fuori) throw ErroreEstrazione{QStringLiteral("la voce \"") + QString::fromUtf8(nome) +
@@ -173,7 +150,8 @@ void Estrai(const QString& archivio, const QString& cartella) {
     for (zip_int64_t i = 0; i < voci; ++i) {
         const auto indice = static_cast<zip_uint64_t>(i);
         const QString nome = QString::fromUtf8(zip_get_name(za.get(), indice, ZIP_FL_ENC_GUESS));
-        QStringList parti = percorsi[static_cast<std::size_t>(i)];
+        QStringList parti;
+        for (const auto& p : percorsi[static_cast<std::size_t>(i)]) parti << QString::fromStdString(p);
         if (isCollegamento(za.get(), indice)) {
             Log(QStringLiteral("EstraiZip: collegamento ") + nome + QStringLiteral(" non creato"));
             continue;

@@ -149,8 +149,16 @@ public:
         if (!FindEntry(dir, [](std::uint32_t name, bool isDir) { return isDir && name == 1; }, nameDir) &&
             !FindEntry(dir, [](std::uint32_t, bool isDir) { return isDir; }, nameDir))
             return std::nullopt;
+        // Of several languages, the one the system picks for an English user: neutral,
+        // then US English, then English, else the first.
         std::uint32_t dataEntry = 0;
-        if (!FindEntry(nameDir, [](std::uint32_t, bool isDir) { return !isDir; }, dataEntry)) return std::nullopt;
+        bool found = false;
+        for (const std::uint32_t language : {0x0000u, 0x0409u, 0x0009u})
+            if (!found)
+                found = FindEntry(nameDir, [language](std::uint32_t id, bool isDir) { return !isDir && id == language; },
+                                  dataEntry);
+        if (!found && !FindEntry(nameDir, [](std::uint32_t, bool isDir) { return !isDir; }, dataEntry))
+            return std::nullopt;
         std::uint8_t entry[8];
         if (!ReadRva(static_cast<std::uint64_t>(FResourceRva) + dataEntry, sizeof entry, entry)) return std::nullopt;
         const std::uint32_t dataRva = Get32(entry);

@@ -8,6 +8,7 @@
 #define _UNICODE
 #endif
 #include "common/platform/Platform.h"
+#include "common/platform/Win32Text.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -23,7 +24,7 @@
 
 namespace platform {
 
-namespace {
+namespace win32 {
 
 std::wstring Wide(const std::string& s) {
     if (s.empty()) return {};
@@ -40,6 +41,13 @@ std::string Narrow(const wchar_t* w, std::size_t len) {
     WideCharToMultiByte(CP_UTF8, 0, w, static_cast<int>(len), s.data(), n, nullptr, nullptr);
     return s;
 }
+
+}  // namespace win32
+
+using win32::Narrow;
+using win32::Wide;
+
+namespace {
 
 // One argument as CommandLineToArgvW reads it back: quoted when needed,
 // backslashes doubled only where they precede a quote.
