@@ -3,15 +3,12 @@
 #include "common/platform/CodePage1252.h"
 
 QByteArray ToAnsi(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar ch : text) out.append(platform::Cp1252FromUtf16(ch.unicode()));
-    return out;
+    const std::string bytes =
+        platform::Utf16ToCp1252(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 QString FromAnsi(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes) out.append(QChar(platform::Cp1252ToUtf16(static_cast<unsigned char>(b))));
-    return out;
+    const std::u16string text = platform::Cp1252ToUtf16(std::string_view(bytes.constData(), bytes.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }

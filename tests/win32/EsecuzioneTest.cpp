@@ -8,18 +8,6 @@
 
 namespace {
 
-std::string Leggi(const std::string& percorso) {
-    const HANDLE h = CreateFileW(Wide(percorso).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                                 nullptr);
-    if (h == INVALID_HANDLE_VALUE) return {};
-    std::string testo(GetFileSize(h, nullptr), '\0');
-    DWORD letti = 0;
-    ReadFile(h, testo.data(), static_cast<DWORD>(testo.size()), &letti, nullptr);
-    CloseHandle(h);
-    testo.resize(letti);
-    return testo;
-}
-
 std::vector<std::string> Parti(const std::string& testo) {
     std::vector<std::string> parti;
     std::size_t inizio = 0;
@@ -62,7 +50,7 @@ TEST(EseguiProgramma, ArgumentsArriveIntactInTheWorkingFolder) {
     riga.insert(riga.end(), argomenti.begin(), argomenti.end());
     ASSERT_TRUE(platform::Launch(programma, riga, lavoro, false));
     ASSERT_TRUE(AttendiFile(uscita));
-    const std::vector<std::string> ricevuti = Parti(Leggi(uscita));
+    const std::vector<std::string> ricevuti = Parti(LeggiFile(uscita));
     ASSERT_FALSE(ricevuti.empty());
     EXPECT_EQ(ricevuti.front(), lavoro);
     EXPECT_EQ(std::vector<std::string>(ricevuti.begin() + 1, ricevuti.end()), argomenti);

@@ -44,6 +44,37 @@ TEST(IsFileInUso, ARunningProgramIsInUse) {
     EXPECT_TRUE(platform::IsFileInUse(Utf8(exe)));
 }
 
+TEST(OperazioniFile, CopiesAndRenamesReplaceOnlyWhenAskedAndLeaveNothingBehind) {
+    CartellaProva cartella("operazioni");
+    const std::string nuovo = cartella.File("nuovo.txt"), vecchio = cartella.File("vecchio.txt");
+    ASSERT_TRUE(ScriviFile(nuovo, "nuovo"));
+    ASSERT_TRUE(ScriviFile(vecchio, "vecchio"));
+
+    EXPECT_FALSE(platform::CopyFileTo(nuovo, vecchio, true));
+    EXPECT_EQ(platform::LastErrorCode(), ERROR_FILE_EXISTS);
+    EXPECT_EQ(LeggiFile(vecchio), "vecchio");
+    // A copy that cannot be made keeps the destination and leaves no partial file beside it.
+    EXPECT_FALSE(platform::CopyFileTo(cartella.File("manca.txt"), vecchio, false));
+    EXPECT_EQ(platform::LastErrorCode(), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(LeggiFile(vecchio), "vecchio");
+    EXPECT_EQ(NomiIn(cartella.Percorso()), (std::vector<std::string>{"nuovo.txt", "vecchio.txt"}));
+    EXPECT_TRUE(platform::CopyFileTo(nuovo, vecchio, false));
+    EXPECT_EQ(LeggiFile(vecchio), "nuovo");
+    EXPECT_TRUE(platform::CopyFileTo(nuovo, cartella.File("copia è.txt"), true));
+    EXPECT_EQ(LeggiFile(cartella.File("copia è.txt")), "nuovo");
+
+    ASSERT_TRUE(ScriviFile(vecchio, "vecchio"));
+    EXPECT_FALSE(platform::RenameFile(nuovo, vecchio));
+    EXPECT_EQ(platform::LastErrorCode(), ERROR_ALREADY_EXISTS);
+    EXPECT_EQ(LeggiFile(vecchio), "vecchio");
+    EXPECT_TRUE(platform::MoveReplacing(nuovo, vecchio));
+    EXPECT_EQ(LeggiFile(vecchio), "nuovo");
+    EXPECT_TRUE(platform::RenameFile(vecchio, nuovo));
+    EXPECT_TRUE(platform::RemoveFile(nuovo));
+    EXPECT_FALSE(platform::RemoveFile(nuovo));
+    EXPECT_EQ(NomiIn(cartella.Percorso()), (std::vector<std::string>{"copia è.txt"}));
+}
+
 TEST(IsSpazioDiscoBasso, FreeSpaceOfTheDriveIsWhatTheHostSees) {
     // scripts/test-wine.sh measures the free bytes of the prefix's drive C: with df.
     const char* misurato = std::getenv("QV_LIBERO_C");

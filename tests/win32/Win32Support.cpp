@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -60,6 +61,32 @@ bool ScriviFile(const std::string& percorso, const std::string& contenuto) {
                     scritti == contenuto.size();
     CloseHandle(h);
     return ok;
+}
+
+std::string LeggiFile(const std::string& percorso) {
+    const HANDLE h = CreateFileW(Wide(percorso).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                 nullptr);
+    if (h == INVALID_HANDLE_VALUE) return {};
+    std::string testo(GetFileSize(h, nullptr), '\0');
+    DWORD letti = 0;
+    ReadFile(h, testo.data(), static_cast<DWORD>(testo.size()), &letti, nullptr);
+    CloseHandle(h);
+    testo.resize(letti);
+    return testo;
+}
+
+std::vector<std::string> NomiIn(const std::string& cartella) {
+    std::vector<std::string> nomi;
+    WIN32_FIND_DATAW d;
+    const HANDLE h = FindFirstFileW(Wide(cartella + "\\*").c_str(), &d);
+    if (h == INVALID_HANDLE_VALUE) return nomi;
+    do {
+        const std::wstring nome = d.cFileName;
+        if (nome != L"." && nome != L"..") nomi.push_back(Utf8(nome));
+    } while (FindNextFileW(h, &d));
+    FindClose(h);
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
 }
 
 int EseguiFiglio(const std::vector<std::string>& argomenti) {

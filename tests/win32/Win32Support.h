@@ -34,6 +34,10 @@ private:
 
 // Writes `contenuto` to `percorso`, replacing it; false on failure.
 bool ScriviFile(const std::string& percorso, const std::string& contenuto);
+// The whole file; empty when it cannot be read.
+std::string LeggiFile(const std::string& percorso);
+// The names in `cartella`, sorted.
+std::vector<std::string> NomiIn(const std::string& cartella);
 
 // Runs this test program with `argomenti` (no spaces or quotes in them) and
 // waits for it; its exit code, or -1 when it could not be started.
