@@ -39,7 +39,7 @@ QV_LIBERO_C=$(df -B1 --output=avail "$WINEPREFIX/drive_c" | tail -n 1 | tr -d ' 
 export QV_LIBERO_C
 
 status=0
-timeout 600 "$WINE" build/win32/bin/platform-tests.exe "$@" || status=$?
+timeout 300 "$WINE" build/win32/bin/platform-tests.exe "$@" || status=$?
 # The prefix's server goes when its last program has; wait, so nothing is left running.
 "$WINESERVER" -w
 if [ $status -ne 0 ]; then
