@@ -7,6 +7,7 @@
 #include "ServizioEco.h"
 #include "ServizioFile.h"
 #include "ServizioRedirect.h"
+#include "ServizioWs.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -54,6 +55,7 @@ int Servi(const QStringList& arguments) {
         {QStringLiteral("tls-key"), QStringLiteral("PEM private key of --tls-cert."), QStringLiteral("file")},
     });
     p.addOptions(OpzioniServizioDati());
+    p.addOptions(OpzioniServizioWs());
     p.addPositionalArgument(QStringLiteral("--redirect FROM TO"), QStringLiteral("Answer GET FROM with a 302 to TO (repeatable)."));
     p.process(args);
 
@@ -101,6 +103,7 @@ int Servi(const QStringList& arguments) {
     }
     RegistraServizioDati(server, *archivio);
     RegistraRedirect(server, redirect);
+    const auto ws = RegistraServizioWs(server, p, QDir(root).absolutePath());
     RegistraServizioFile(server, QDir(root).absolutePath(), guasti);
     if (p.isSet(QStringLiteral("echo"))) RegistraServizioEco(server);
 
