@@ -9,8 +9,8 @@
 #include "net/DownloadFile.h"
 #include "net/GetLastVersionApp.h"
 #include "net/VersioneApp.h"
-#include "pages/FeedbackTocco.h"
 #include "pages/IconaApplicazione.h"
+#include "ui/controls/TapFeedback.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/kit/Effects.h"
@@ -215,7 +215,7 @@ int TfmAggiornamenti::LeggiDatiInstallati(TuiListNode* card) {
 
 void TfmAggiornamenti::uiListNodeTap(TuiListNode* node, const QString& objName) {
     if (objName == kBtAppdownload) {
-        FeedbackTocco(Parte<QWidget>(node, kBtAppdownload), ColoreAccento(), 0.6);
+        TapFeedback(Parte<QWidget>(node, kBtAppdownload), ColoreAccento(), 0.6);
         AvviaDownload(node);
         AggiornaContatore();
     } else if (objName == kBtAnnulla) {
@@ -235,7 +235,7 @@ void TfmAggiornamenti::AvviaDownload(TuiListNode* card) {
 }
 
 void TfmAggiornamenti::btAggiornaTuttoClick() {
-    FeedbackTocco(btAggiornaTutto, ColoreAccento(), 0.6);
+    TapFeedback(btAggiornaTutto, ColoreAccento(), 0.6);
     for (TuiListNode* card : uiList->Nodes()) {
         auto* bt = Parte<QWidget>(card, kBtAppdownload);
         if (!bt || bt->isHidden() || !bt->isEnabled()) continue;
@@ -326,7 +326,7 @@ void TfmAggiornamenti::AnnullaRiga(TuiListNode* card) {
 }
 
 void TfmAggiornamenti::btInterrompiTuttoClick() {
-    FeedbackTocco(btInterrompiTutto, kRosso, 0.6);
+    TapFeedback(btInterrompiTutto, kRosso, 0.6);
     for (TuiListNode* card : uiList->Nodes()) AnnullaRiga(card);
     btInterrompiTutto->hide();
 }
