@@ -21,10 +21,5 @@ struct TContesto {
 
 TContesto& Contesto();
 
-// Step 1 of start-up for the executable at `percorsoEseguibile`: home folder,
-// names, version, settings file and log period. The version comes from
-// `versione` when the executable has no readable version resource.
-void InizializzaContesto(const QString& percorsoEseguibile, const QString& versioneDiRiserva = {});
-
 // The executable's name less the ".exe" extension (the whole name when it has another or none).
 QString NomeSenzaExe(const QString& nomeFile);

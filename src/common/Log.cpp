@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <atomic>
+#include <exception>
 
 namespace {
 
@@ -67,6 +68,20 @@ QString PrefissoLog() {
     const QString data = now.toString(QStringLiteral("dd ")) + locale.monthName(now.date().month(), QLocale::ShortFormat) +
                          now.toString(QStringLiteral(" yyyy hh.mm.ss.zzz"));
     return data + QStringLiteral(" - ") + QString::number(platform::TickCount()) + QStringLiteral(" - ");
+}
+
+void LogEccezione(const QString& dove) {
+    QString cosa = QStringLiteral("errore sconosciuto");
+    if (const std::exception_ptr corrente = std::current_exception()) {
+        try {
+            std::rethrow_exception(corrente);
+        } catch (const std::exception& e) {
+            cosa = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            // Not a standard exception: only where it happened is known.
+        }
+    }
+    Log(dove + QStringLiteral(": ") + cosa);
 }
 
 void ScriviLog(const QString& fileName, const QString& text, bool autoName, const QString& suffix) {

@@ -8,6 +8,9 @@
 
 // Appends a time-stamped line to the period's log file; Suffix goes before ".log".
 void Log(const QString& text, const QString& suffix = {});
+// Inside a catch block that lets the error go: one line saying where, and what
+// the error said when it is a standard exception, so that it leaves a trace.
+void LogEccezione(const QString& dove);
 void ScriviLog(const QString& fileName, const QString& text, bool autoName, const QString& suffix = {});
 
 // "dd mmm yyyy hh.nn.ss.zzz - tick - ": the prefix of every log line.

@@ -15,7 +15,7 @@ void EseguiProtetto(const std::function<void()>& passo) {
     try {
         passo();
     } catch (...) {
-        Log(QStringLiteral("EseguiInGui: il passo è terminato con un'eccezione"));
+        LogEccezione(QStringLiteral("Passo nel thread della GUI"));
     }
 }
 

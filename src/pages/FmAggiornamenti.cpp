@@ -5,6 +5,7 @@
 #include "app/DataModule.h"
 #include "common/Contesto.h"
 #include "common/Esecuzione.h"
+#include "common/Log.h"
 #include "common/VersioneFile.h"
 #include "net/DownloadFile.h"
 #include "net/GetLastVersionApp.h"
@@ -188,6 +189,7 @@ void TfmAggiornamenti::RicevutaVersione(const QString& NomeApp, const QString& N
         Mostra(Parte<QWidget>(card, kBtAppdownload), offerta);
         Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), !offerta);
     } catch (...) {
+        LogEccezione(QStringLiteral("Scheda di un aggiornamento"));
         // The card stays as far as it got.
     }
 }
@@ -202,6 +204,7 @@ int TfmAggiornamenti::LeggiDatiInstallati(TuiListNode* card) {
         NomeProdottoBrand(descrizione, Contesto().AppStyle.StyleName);
         card->SetsValoreName(QStringLiteral("txAppDescription"), descrizione);
     } catch (...) {
+        LogEccezione(QStringLiteral("Descrizione di un aggiornamento"));
         // No description: the card shows none.
     }
     const QString versione = VersioneFile(file, 2);

@@ -107,7 +107,7 @@ public:
     void txDirectoryHomeClick();
 
 private:
-    // Construction of the controls (FmAggiornamentiForm.cpp, FmAggiornamentiCard.cpp).
+    // Construction of the controls (FmAggiornamentiForm.cpp).
     void CreaControlli();
     void CreaAreaSito();
     void CreaAreaApp();
@@ -116,7 +116,6 @@ private:
 
     void uiListNodeTap(TuiListNode* node, const QString& objName);
     void AvviaDownload(TuiListNode* card);
-    bool MostraDownload(TuiListNode* card);
     void AspettoAggiornaTutto(bool attivo);
     bool QualcheOfferta() const;
     TuiListNode* SchedaDi(QObject* aItemObj) const;

@@ -36,6 +36,7 @@ TFrameMenuData::~TFrameMenuData() {
     try {
         if (IFrameView* view = FrameViewOf(page)) view->ReleaseFrame();
     } catch (...) {
+        LogEccezione(QStringLiteral("Rilascio della pagina"));
     }
     // Later, because the page may be the one whose event got it freed.
     page->hide();
@@ -51,7 +52,7 @@ QWidget* TFrameMenuData::View() {
         FView = page;
         FrameViewOf(page)->InitFrame(SwipeMenu, wsFrame);
     } catch (...) {
-        Log(QStringLiteral("except"));
+        LogEccezione(QStringLiteral("Creazione della pagina"));
         if (FView) delete FView.data();
         FView = nullptr;
     }

@@ -1,5 +1,6 @@
 #include "ui/frame/WsFrame.h"
 
+#include "common/Log.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/FrameMenuData.h"
 #include "ui/frame/FramePlacement.h"
@@ -173,6 +174,7 @@ void TwsFrame::Close() {
         }
         FBackground->hide();
     } catch (...) {
+        LogEccezione(QStringLiteral("Chiusura del frame"));
     }
 }
 
@@ -200,6 +202,7 @@ void TwsFrame::Dispatch(const TwsFrameEvent& handler, const TwsFrameEventArgs& a
     try {
         handler(this, args);
     } catch (...) {
+        LogEccezione(QStringLiteral("Evento del frame"));
     }
 }
 
@@ -224,6 +227,7 @@ void TwsFrame::Save(const QString& eventCode, void* itemObj, const QString& stDa
         FrameEvent(eventType, eventCode, itemObj, stData, node, objName, id, groupID);
         if (self && !FInCreateOnFrameEvent) Close();
     } catch (...) {
+        LogEccezione(QStringLiteral("Salvataggio del frame"));
     }
     if (!self) return;
     FInFrameEvent = false;

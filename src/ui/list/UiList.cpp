@@ -1,5 +1,6 @@
 #include "ui/list/UiList.h"
 
+#include "common/Log.h"
 #include "ui/kit/Cloner.h"
 #include "ui/kit/Control.h"
 #include "ui/kit/ScrollBox.h"
@@ -170,6 +171,7 @@ TuiListNode* TuiList::AddCopy(QWidget* objModel, TuiListNode* parent, TuiListNod
             }
         }
     } catch (...) {
+        LogEccezione(QStringLiteral("Aggiunta di una riga"));
     }
     FAdding = wasAdding;
     if (node && !FUpdating && NeedsViewTracking()) RequestViewTracking();
@@ -205,6 +207,7 @@ TuiListNode* TuiList::InsertNode(QWidget* obj, TuiListNode* parent, TuiListNode*
             if (lay->AdaptsWidth()) lay->AdaptWidthNow();
         }
     } catch (...) {
+        LogEccezione(QStringLiteral("Inserimento di una riga"));
     }
     if (openedBatch) FUpdating = false;
     if (!FAdding && !FUpdating && AutoNodeAlign) NodeAlign(0.4);

@@ -1,6 +1,7 @@
 // The layout routine of the bound list: rows of one level placed in lines of
 // one or more columns, child rows below (or beside) their parent, optional
 // compaction of columns, the vertical and the horizontal variant.
+#include "common/Log.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/Control.h"
 #include "ui/kit/ScrollBox.h"
@@ -34,6 +35,7 @@ void TuiList::NodeAlign(qreal animSec) {
         }
         UpdateContentExtent();
     } catch (...) {
+        LogEccezione(QStringLiteral("Allineamento delle righe"));
     }
     FAligning = false;
     if (!FAdding && NeedsViewTracking()) UpdateVisibleInScroll();

@@ -1,5 +1,6 @@
 // View tracking with dynamic rows, selection, the focus rectangle, keyboard
 // navigation and the colour-inversion mark of the bound list.
+#include "common/Log.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/Control.h"
 #include "ui/kit/Effects.h"
@@ -64,6 +65,7 @@ void TuiList::UpdateVisibleInScroll() {
                 }
                 if (guard) visit(n->FChilds);
             } catch (...) {
+                LogEccezione(QStringLiteral("Visibilità di una riga"));
             }
         }
     };
@@ -113,6 +115,7 @@ void TuiList::SelectNode(TuiListNode* node, TAlphaColor color, bool deselectAllO
             }
         }
     } catch (...) {
+        LogEccezione(QStringLiteral("Selezione di una riga"));
     }
 }
 

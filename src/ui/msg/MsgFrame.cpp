@@ -1,5 +1,6 @@
 #include "ui/msg/MsgFrame.h"
 
+#include "common/Log.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/Effects.h"
 #include "ui/kit/Image.h"
@@ -40,6 +41,7 @@ bool TMsgFrame::Msg(QWidget* mainRect, TMsgType msgType, const QString& msg, con
         panel->CentraCard();
         Anima(panel);
     } catch (...) {
+        LogEccezione(QStringLiteral("Apertura del messaggio"));
     }
 
     panel->Card()->SetStroke(Color);
@@ -88,6 +90,7 @@ void TMsgFrame::MsgResult(TfmMsg* panel) {
             OnMsgClose(this, panel->MsgCode, panel->EventResult, panel->MsgType, panel->Msg, panel->Node,
                        panel->RDSNode);
         } catch (...) {
+            LogEccezione(QStringLiteral("Chiusura del messaggio"));
         }
     }
     if (FMakeMainRectInvisible) {

@@ -4,7 +4,6 @@
 #include "common/ThreadGui.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 
 namespace {
