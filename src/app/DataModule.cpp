@@ -6,12 +6,9 @@
 #include "common/InfoSistema.h"
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
+#include "ui/kit/ResourcePicture.h"
 
 #include <QDir>
-#include <QFile>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 
 TDBs* DBs = nullptr;
 
@@ -69,22 +66,5 @@ bool TDBs::CercaAppPresenti() {
 bool TDBs::isSpazioDiscoBasso() { return ::isSpazioDiscoBasso(); }
 
 bool TDBs::CaricaRisorsaImmagine(const QString& resourceName, QPixmap& bitmap) {
-    if (resourceName.isEmpty()) return false;
-    const QString base = QStringLiteral(":/immagini/") + resourceName;
-    if (QFile::exists(base + QStringLiteral(".svg"))) {
-        QSvgRenderer svg(base + QStringLiteral(".svg"));
-        if (!svg.isValid()) return false;
-        // Drawn at twice its design size so that it stays sharp when scaled down.
-        QPixmap pixmap(svg.defaultSize() * 2);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter);
-        painter.end();
-        bitmap = pixmap;
-        return true;
-    }
-    QPixmap pixmap;
-    if (!pixmap.load(base + QStringLiteral(".png"))) return false;
-    bitmap = pixmap;
-    return true;
+    return LoadResourcePicture(resourceName, bitmap);
 }

@@ -16,7 +16,7 @@ public:
     static bool CercaAppPresenti();
     // The executable's drive has less than 200 MiB free for the user.
     static bool isSpazioDiscoBasso();
-    // Loads a picture compiled into the program; false (pixmap unchanged) when missing or undecodable.
+    // Loads a picture compiled into the program (LoadResourcePicture); false when missing.
     static bool CaricaRisorsaImmagine(const QString& resourceName, QPixmap& bitmap);
 
 private:

@@ -1,6 +1,5 @@
 #include "app/MainFrm.h"
 
-#include "app/DataModule.h"
 #include "app/PannelloAutoAggiornamento.h"
 #include "app/PopMenu.h"
 #include "app/SpeedButton.h"
@@ -13,6 +12,7 @@
 #include "ui/kit/Image.h"
 #include "ui/kit/Layout.h"
 #include "ui/kit/Rectangle.h"
+#include "ui/kit/ResourcePicture.h"
 #include "ui/kit/ScrollBox.h"
 #include "ui/kit/Text.h"
 #include "ui/list/UiList.h"
@@ -41,14 +41,14 @@ TImage* Immagine(QWidget* parent, const QString& name, const QString& resource =
     auto* img = new TImage(parent);
     img->setObjectName(name);
     img->SetHitTest(false);
-    if (!resource.isEmpty()) img->LoadFromFile(QStringLiteral(":/immagini/") + resource + QStringLiteral(".svg"));
+    if (!resource.isEmpty()) img->LoadFromFile(ResourcePicturePath(resource));
     return img;
 }
 
 // A brand picture in place of the designed one; a missing one leaves the designed picture.
 void CaricaImmagineBrand(TImage* img, const QString& resource) {
     QPixmap pixmap;
-    if (TDBs::CaricaRisorsaImmagine(resource, pixmap)) img->SetBitmap(pixmap.toImage());
+    if (LoadResourcePicture(resource, pixmap)) img->SetBitmap(pixmap.toImage());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/PannelloAutoAggiornamento.h"
 
-#include "app/DataModule.h"
 #include "common/Contesto.h"
+#include "ui/kit/ResourcePicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,8 +26,7 @@ TPannelloAutoAggiornamento::TPannelloAutoAggiornamento(QWidget* parent) : QWidge
     setObjectName(QStringLiteral("rLoadingAggiornamento"));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     const QString risorsa = Contesto().AppStyle.RisorsaAutoAggiornamento;
-    if (risorsa.isEmpty() || !TDBs::CaricaRisorsaImmagine(risorsa, FImmagine))
-        TDBs::CaricaRisorsaImmagine(QStringLiteral("AutoAggiornamento"), FImmagine);
+    if (!LoadResourcePicture(risorsa, FImmagine)) LoadResourcePicture(QStringLiteral("AutoAggiornamento"), FImmagine);
     hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/kit/Effects.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/ResourcePicture.h"
 #include "ui/kit/Text.h"
 
 #include <QEvent>
@@ -23,7 +24,7 @@ TPopMenuVoce::TPopMenuVoce(QWidget* parent, const QString& name, const QString& 
     setCursor(Qt::PointingHandCursor);
     FIcona = new TImage(this);
     FIcona->setObjectName(QStringLiteral("img") + name.mid(2));
-    FIcona->LoadFromFile(QStringLiteral(":/immagini/") + risorsaIcona + QStringLiteral(".svg"));
+    FIcona->LoadFromFile(ResourcePicturePath(risorsaIcona));
     FIcona->resize(kIcona, kIcona);
     FIcona->SetAlign(alLeft);
     FIcona->SetMargins(QMargins(kMargineIcona, kMargineIcona, kMargineIcona, kMargineIcona));

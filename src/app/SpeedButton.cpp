@@ -1,6 +1,7 @@
 #include "app/SpeedButton.h"
 
 #include "ui/kit/Image.h"
+#include "ui/kit/ResourcePicture.h"
 #include "ui/kit/Text.h"
 
 namespace {
@@ -24,8 +25,8 @@ TSpeedButton::TSpeedButton(QWidget* parent, const QString& name, const QString& 
     FPercorso->setObjectName(QStringLiteral("img") + nomeIcona);
     FPercorso->setGeometry(kIcona);
     if (!risorsaIcona.isEmpty()) {
-        FImmagine->LoadFromFile(QStringLiteral(":/immagini/") + risorsaIcona + QStringLiteral(".svg"));
-        FPercorso->LoadFromFile(QStringLiteral(":/immagini/") + risorsaIcona + QStringLiteral("Path.svg"));
+        FImmagine->LoadFromFile(ResourcePicturePath(risorsaIcona));
+        FPercorso->LoadFromFile(ResourcePicturePath(risorsaIcona + QStringLiteral("Path")));
     }
     FPercorso->hide();
 

@@ -1,8 +1,6 @@
 #include "pages/FmAggiornamenti.h"
 
 #include "pages/ControlliPagina.h"
-
-#include "app/DataModule.h"
 #include "common/Contesto.h"
 #include "common/Esecuzione.h"
 #include "common/Log.h"
@@ -17,6 +15,7 @@
 #include "ui/kit/Effects.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Rectangle.h"
+#include "ui/kit/ResourcePicture.h"
 #include "ui/kit/ScrollBox.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/WebBrowser.h"
@@ -79,7 +78,7 @@ void TfmAggiornamenti::InitFrame(TSwipeMenu* swipeMenu, TwsFrame* frame) {
     btAggiornaTutto->SetStroke(ColoreAccento());
     // The notice stands on the white card: the logo drawn for light backgrounds.
     QPixmap logo;
-    if (TDBs::CaricaRisorsaImmagine(stile.RisorsaLogoSuChiaro, logo)) imgOffline->SetBitmap(logo.toImage());
+    if (LoadResourcePicture(stile.RisorsaLogoSuChiaro, logo)) imgOffline->SetBitmap(logo.toImage());
     // The strip under the cards lies on the brand's background: its texts take the brand's writing colour.
     if (stile.StyleName != TAppStyleName::Aurem) {
         txQtaAggiornamento->SetFontColor(KitColor(stile.ColoreScritte));

@@ -1,5 +1,7 @@
 #include "pages/IconaApplicazione.h"
 
+#include "ui/kit/ResourcePicture.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -10,7 +12,7 @@ QImage IconaEseguibile(const QString& file) {
     QImage img(48 * scala, 48 * scala, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(scala);
     img.fill(Qt::white);
-    QSvgRenderer svg(QStringLiteral(":/immagini/IconaApplicazione.svg"));
+    QSvgRenderer svg(ResourcePicturePath(QStringLiteral("IconaApplicazione")));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (svg.isValid()) svg.render(&p, QRectF(6, 6, 36, 36));

@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "support/PeFixture.h"
 #include "support/TempHome.h"
+#include "ui/kit/ResourcePicture.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -89,10 +90,10 @@ TEST(Avvio, BrowserSettingNotWrittenWithoutASettingsFile) {
 TEST(Avvio, BrandPicturesAreCompiledIn) {
     for (const char* name : {"LogoQuorvaneMenu", "LogoZelmoorMenu", "SfondoBlu", "SfondoBianco", "AutoAggiornamentoZelma"}) {
         QPixmap p;
-        EXPECT_TRUE(TDBs::CaricaRisorsaImmagine(name, p)) << name;
+        EXPECT_TRUE(LoadResourcePicture(name, p)) << name;
         EXPECT_FALSE(p.isNull()) << name;
     }
     QPixmap kept(3, 3);
-    EXPECT_FALSE(TDBs::CaricaRisorsaImmagine("Mancante", kept));
+    EXPECT_FALSE(LoadResourcePicture("Mancante", kept));
     EXPECT_EQ(kept.size(), QSize(3, 3));
 }

@@ -5,6 +5,7 @@
 #include "ui/kit/Image.h"
 #include "ui/kit/Layout.h"
 #include "ui/kit/Rectangle.h"
+#include "ui/kit/ResourcePicture.h"
 #include "ui/kit/ScrollBox.h"
 #include "ui/kit/Text.h"
 
@@ -49,7 +50,7 @@ TImage* Immagine(QWidget* parent, const QString& name, const QString& resource, 
     img->setObjectName(name);
     img->SetHitTest(false);
     img->SetWrapMode(wrap);
-    if (!resource.isEmpty()) img->LoadFromFile(QStringLiteral(":/immagini/") + resource + QStringLiteral(".svg"));
+    if (!resource.isEmpty()) img->LoadFromFile(ResourcePicturePath(resource));
     return img;
 }
 
@@ -168,7 +169,7 @@ TRectangle* TfmMsg::AggiungiBottone(const QString& caption, bool filled) {
 
 void TfmMsg::Start() {
     LabApp->SetText(TitoloVisualizzato());
-    ImgLogo->LoadFromFile(QStringLiteral(":/immagini/") + NomeIcona(MsgType) + QStringLiteral(".svg"));
+    ImgLogo->LoadFromFile(ResourcePicturePath(NomeIcona(MsgType)));
 
     qDeleteAll(FBottoni);
     FBottoni.clear();
