@@ -4,6 +4,7 @@
 #include "ui/kit/Control.h"
 #include "ui/kit/Effects.h"
 
+#include <QBoxLayout>
 #include <QDataStream>
 #include <QHash>
 #include <QIcon>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr quint32 Magic = 0x51564b31; // "QVK1"
+constexpr quint32 Magic = 0x51564b32; // "QVK2"
 
 enum PropKind : quint8 { pkValue = 0, pkInnerRef = 1, pkOuterRef = 2, pkNullRef = 3 };
 
@@ -114,10 +115,34 @@ public:
         S << quint32(kids.size());
         for (QWidget* c : kids)
             if (!Write(c)) return false;
+        WriteBoxLayout(ChildrenHostOf(w), kids);
         return true;
     }
 
 private:
+    // A box layout of the children: its direction, margins, spacing, and each
+    // item as a child's place among the children or a stretch.
+    void WriteBoxLayout(QWidget* host, const QList<QWidget*>& kids) {
+        const auto* box = qobject_cast<const QBoxLayout*>(host->layout());
+        S << bool(box);
+        if (!box) return;
+        QList<std::pair<qint32, qint32>> items;  // child place (-1: stretch), stretch
+        for (int i = 0; i < box->count(); ++i) {
+            QLayoutItem* item = box->itemAt(i);
+            if (QWidget* c = item->widget()) {
+                const qsizetype at = kids.indexOf(c);
+                if (at >= 0) items.append({qint32(at), box->stretch(i)});
+            } else if (item->spacerItem()) {
+                items.append({-1, box->stretch(i)});
+            }
+        }
+        S << qint32(box->direction()) << box->contentsMargins() << qint32(box->spacing()) << quint32(items.size());
+        for (const auto& [at, stretch] : items) {
+            const Qt::Alignment align = at >= 0 ? box->itemAt(box->indexOf(kids[at]))->alignment() : Qt::Alignment();
+            S << at << stretch << qint32(align.toInt());
+        }
+    }
+
     void WriteProperties(QWidget* w, const TControlClass* cls) {
         const QMetaObject* meta = cls->Meta;
         const QHash<QByteArray, QVariant>& defaults = Defaults(cls);
@@ -191,8 +216,13 @@ public:
         }
         S >> n;
         QWidget* host = ChildrenHostOf(w);
-        for (quint32 i = 0; i < n && S.status() == QDataStream::Ok; ++i)
-            if (!Read(host)) return nullptr;
+        QList<QWidget*> kids;
+        for (quint32 i = 0; i < n && S.status() == QDataStream::Ok; ++i) {
+            QWidget* c = Read(host);
+            if (!c) return nullptr;
+            kids << c;
+        }
+        ReadBoxLayout(host, kids);
         return S.status() == QDataStream::Ok ? w : nullptr;
     }
 
@@ -215,6 +245,30 @@ private:
         qint32 Index;
         quint64 Id;
     };
+
+    void ReadBoxLayout(QWidget* host, const QList<QWidget*>& kids) {
+        bool box = false;
+        S >> box;
+        if (!box || S.status() != QDataStream::Ok) return;
+        qint32 direction = 0, spacing = 0;
+        QMargins margins;
+        quint32 n = 0;
+        S >> direction >> margins >> spacing >> n;
+        if (direction < QBoxLayout::LeftToRight || direction > QBoxLayout::BottomToTop) {
+            S.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        auto* layout = new QBoxLayout(QBoxLayout::Direction(direction), host);
+        layout->setContentsMargins(margins);
+        layout->setSpacing(spacing);
+        for (quint32 i = 0; i < n && S.status() == QDataStream::Ok; ++i) {
+            qint32 at = -1, stretch = 0, align = 0;
+            S >> at >> stretch >> align;
+            if (at < 0) layout->addStretch(stretch);
+            else if (at < kids.size()) layout->addWidget(kids[at], stretch, Qt::Alignment::fromInt(align));
+            else S.setStatus(QDataStream::ReadCorruptData);
+        }
+    }
 
     void ReadProperty(QWidget* w) {
         QByteArray pname;

@@ -1,7 +1,7 @@
 #include "ui/rds/RDSTileView.h"
 
+#include "ui/kit/Cloner.h"
 #include "ui/rds/RDSList.h"
-#include "ui/rds/RDSWidgetClone.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -72,7 +72,9 @@ void TRDSTileView::NodeCreated(TRDSNode* node, QObject* otherMainNode) {
         modello = FTemplate;
     if (!modello || !Contenuto())
         return;
-    QWidget* copia = ClonaControllo(modello, Contenuto());
+    QWidget* copia = CloneControl(modello, Contenuto());
+    if (!copia)
+        return;
     copia->show();
     node->MainObj = copia;
     FCopie.insert(node, {copia, modello});

@@ -8,6 +8,7 @@
 #include "ui/kit/Effects.h"
 #include "ui/kit/ScrollBox.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -151,6 +152,34 @@ TEST(Clone, OpacityAndInversionTravelWithTheCopy) {
     EXPECT_DOUBLE_EQ(OpacityOf(copy.get()), 0.5);
     ASSERT_TRUE(StackOf(copy.get()));
     EXPECT_TRUE(StackOf(copy.get())->Invert());
+}
+
+TEST(Clone, ABoxLayoutIsRebuiltWithItsStretchesAndAlignments) {
+    auto row = std::make_unique<QWidget>();
+    auto* layout = new QHBoxLayout(row.get());
+    layout->setContentsMargins(4, 5, 6, 7);
+    layout->setSpacing(3);
+    auto* left = new QLabel("L", row.get());
+    left->setObjectName("left");
+    auto* right = new QLabel("R", row.get());
+    right->setObjectName("right");
+    layout->addWidget(right, 2, Qt::AlignTop);  // layout order differs from child order
+    layout->addStretch(1);
+    layout->addWidget(left);
+    std::unique_ptr<QWidget> copy(CloneControl(row.get()));
+    ASSERT_TRUE(copy);
+    auto* box = qobject_cast<QBoxLayout*>(copy->layout());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->direction(), QBoxLayout::LeftToRight);
+    EXPECT_EQ(box->contentsMargins(), QMargins(4, 5, 6, 7));
+    EXPECT_EQ(box->spacing(), 3);
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemAt(0)->widget(), copy->findChild<QLabel*>("right"));
+    EXPECT_EQ(box->stretch(0), 2);
+    EXPECT_EQ(box->itemAt(0)->alignment(), Qt::AlignTop);
+    EXPECT_TRUE(box->itemAt(1)->spacerItem());
+    EXPECT_EQ(box->stretch(1), 1);
+    EXPECT_EQ(box->itemAt(2)->widget(), copy->findChild<QLabel*>("left"));
 }
 
 TEST(Clone, DamagedOrUnknownStreamsGiveNothing) {

@@ -1,9 +1,9 @@
 // The visual binding with real widgets and real mouse clicks.
 #include "support/Screenshot.h"
 #include "support/TempHome.h"
+#include "ui/kit/Cloner.h"
 #include "ui/rds/RDSList.h"
 #include "ui/rds/RDSTileView.h"
-#include "ui/rds/RDSWidgetClone.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +52,13 @@ struct Scheda {
 
 }  // namespace
 
-TEST(RDSWidgetClone, CopiesClassesNamesPropertiesAndChildren) {
+// The tile view's copies come from the kit's cloning.
+TEST(RDSTileTemplate, CloneCopiesClassesNamesPropertiesChildrenAndBoxLayout) {
     Scheda s;
     s.nome->setProperty("ruolo", "titolo");
     QWidget genitore;
-    QWidget* copia = ClonaControllo(&s.modello, &genitore);
+    QWidget* copia = CloneControl(&s.modello, &genitore);
+    ASSERT_NE(copia, nullptr);
     EXPECT_EQ(copia->objectName(), "exScheda");
     EXPECT_EQ(copia->styleSheet(), s.modello.styleSheet());
     auto* nome = copia->findChild<QLabel*>("exNome");
