@@ -2,12 +2,13 @@
 
 #include "common/Contesto.h"
 #include "common/Esecuzione.h"
-#include "common/EstraiZip.h"
 #include "common/Log.h"
 #include "common/OperazioniFile.h"
 #include "common/VersioneFile.h"
+#include "net/Estensione.h"
 #include "net/EventiDownload.h"
 #include "net/HttpClient.h"
+#include "net/PosaFile.h"
 #include "net/ThreadRete.h"
 #include "net/VersioneApp.h"
 
@@ -21,12 +22,6 @@ namespace {
 
 const QString kNoIstanza = QStringLiteral("NOISTANZACONTROL");
 
-QString ConEstensione(const QString& nome, const QString& estensione) {
-    const QFileInfo info(nome);
-    const QString base = info.suffix().isEmpty() ? nome : nome.chopped(info.suffix().size() + 1);
-    return base + estensione;
-}
-
 // Waits with window messages still handled.
 void Attendi(int ms) {
     QEventLoop loop;
@@ -39,8 +34,7 @@ int VersioneIntera(const QString& testo) { return InteroVersione(QString(testo).
 }  // namespace
 
 TFileAutoAggiornamento FileAutoAggiornamento(const QString& nomeFileEseguibile) {
-    return {nomeFileEseguibile, ConEstensione(nomeFileEseguibile, QStringLiteral(".old")),
-            ConEstensione(nomeFileEseguibile, QStringLiteral(".zip"))};
+    return {nomeFileEseguibile, NomeFileOld(nomeFileEseguibile), NomeFileStaging(nomeFileEseguibile, true)};
 }
 
 TAutoAggiornamento::TAutoAggiornamento(IVistaAutoAggiornamento& vista, QObject* parent)
@@ -82,12 +76,11 @@ void TAutoAggiornamento::Controlla(const QPointer<TAutoAggiornamento>& io) {
         io->FVista.MostraAutoAggiornamento(c.VersioneEseguibile, versione);
     });
     const TFileAutoAggiornamento file = FileAutoAggiornamento(QFileInfo(c.PercorsoEseguibile).fileName());
-    const QString staging = c.DirectoryHome + file.Zip + u'~';
-    const QString url = IndirizzoUpdateServer() + QStringLiteral("/quorvane/") + nomeFile + QString::number(intVersione) +
-                        QStringLiteral(".zip");
+    const QString staging = c.DirectoryHome + file.Staging;
+    const QString url = IndirizzoFileAggiornamento(NomeArchivio(nomeFile, QString::number(intVersione)));
     bool aggiornato = false;
     if (Scarica(io, url, staging)) {
-        aggiornato = Posa(file, staging, intVersione);
+        aggiornato = Posa(file, intVersione);
         EseguiProgramma(c.DirectoryHome, file.ExeNew, {kNoIstanza});
     }
     QFile::remove(staging);
@@ -115,35 +108,27 @@ bool TAutoAggiornamento::Scarica(const QPointer<TAutoAggiornamento>& io, const Q
     return ok;
 }
 
-// Moves the running executable aside and unpacks the archive in its place.
-// When the archive does not yield the offered version, the previous
-// executable is put back, so that the program is never left without one.
-bool TAutoAggiornamento::Posa(const TFileAutoAggiornamento& file, const QString& staging, int intVersione) {
+// Puts the archive's executable in place of the running one, which is kept
+// as ".old". When the archive does not yield the offered version, the
+// previous executable is put back, so that the program is never left without one.
+bool TAutoAggiornamento::Posa(const TFileAutoAggiornamento& file, int intVersione) {
     const QString home = Contesto().DirectoryHome;
     const QString nuovo = home + file.ExeNew;
     const QString vecchio = home + file.ExeOld;
-    const QString zip = home + file.Zip;
-    QFile::remove(vecchio);
-    QFile::rename(nuovo, vecchio);
-    bool posato = false;
-    EseguiInGui([&] {
-        QFile::remove(zip);
-        if (!QFile::rename(staging, zip)) return;
-        try {
-            EstraiZip(zip, true);
-        } catch (const std::exception& e) {
-            Log(QStringLiteral("Estrazione di ") + zip + QStringLiteral(" non riuscita: ") + QString::fromUtf8(e.what()));
-        }
-        posato = QFileInfo::exists(nuovo) && VersioneIntera(VersioneFile(nuovo, 2)) == intVersione;
-    });
-    if (posato) {
+    QString errore;
+    if (!PosaFile({home, file.ExeNew, file.Staging, file.ExeOld, file.ExeNew, true}, &errore)) {
+        Log(QStringLiteral("Aggiornamento di ") + file.ExeNew + QStringLiteral(" non collocato: ") + errore);
+        return false;
+    }
+    if (VersioneIntera(VersioneFile(nuovo, 2)) == intVersione) {
         // Unpacked files carry no execute rights of their own: the new one takes the old one's.
         QFile::setPermissions(nuovo, QFile::permissions(vecchio));
         return true;
     }
     Log(QStringLiteral("Aggiornamento di ") + file.ExeNew + QStringLiteral(": l'archivio non contiene la versione ") +
         QString::number(intVersione) + QStringLiteral(", ripristinato l'eseguibile precedente"));
-    QFile::remove(nuovo);
-    QFile::rename(vecchio, nuovo);
+    if (!QFile::remove(nuovo) || !QFile::rename(vecchio, nuovo))
+        Log(QStringLiteral("Aggiornamento di ") + file.ExeNew + QStringLiteral(": eseguibile precedente non ripristinato da ") +
+            vecchio);
     return false;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The program's own update: at a plain start the update server is asked for
-// a newer version of this executable; when there is one it is downloaded,
-// the running executable is moved aside as ".old", the archive is unpacked
-// into the home folder and the new executable is started.
+// a newer version of this executable; when there is one it is downloaded into
+// its "~" staging file and put in place by the network layer's placement (the
+// running executable kept as ".old"), and the new executable is started.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,9 +10,9 @@
 
 // File names of one run, all in the home folder.
 struct TFileAutoAggiornamento {
-    QString ExeNew;  // the executable's own file name
-    QString ExeOld;  // the same with ".old" as extension
-    QString Zip;     // the same with ".zip" as extension
+    QString ExeNew;   // the executable's own file name
+    QString ExeOld;   // the same with ".old" as extension
+    QString Staging;  // the archive as it arrives: "~" and the name with ".zip" as extension
 };
 TFileAutoAggiornamento FileAutoAggiornamento(const QString& nomeFileEseguibile);
 
@@ -50,7 +50,7 @@ private:
     // meanwhile: it is reached only through `io`, on the GUI thread.
     static void Controlla(const QPointer<TAutoAggiornamento>& io);
     static bool Scarica(const QPointer<TAutoAggiornamento>& io, const QString& url, const QString& staging);
-    static bool Posa(const TFileAutoAggiornamento& file, const QString& staging, int intVersione);
+    static bool Posa(const TFileAutoAggiornamento& file, int intVersione);
 
     IVistaAutoAggiornamento& FVista;
     bool FInCorso = false;

@@ -15,3 +15,14 @@ QString EstensioneFile(const QString& nome) { return nome.mid(InizioEstensione(n
 QString CambiaEstensione(const QString& nome, const QString& estensione) {
     return nome.left(InizioEstensione(nome)) + estensione;
 }
+
+QString NomeArchivio(const QString& nomeFile, const QString& versione) {
+    return CambiaEstensione(nomeFile, versione + QStringLiteral(".zip"));
+}
+
+QString NomeFileOld(const QString& nomeFile) { return CambiaEstensione(nomeFile, QStringLiteral(".old")); }
+
+QString NomeFileStaging(const QString& nomeFile, bool archivio) {
+    const QString staging = u'~' + nomeFile;
+    return archivio ? CambiaEstensione(staging, QStringLiteral(".zip")) : staging;
+}

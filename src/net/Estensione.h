@@ -1,4 +1,6 @@
 #pragma once
+// File names of downloads and updates: extensions, archive names, and the
+// names a placement uses beside the file it replaces.
 #include <QString>
 
 // The extension of a file name or address: from its last "." after the last
@@ -8,3 +10,14 @@ QString EstensioneFile(const QString& nome);
 // Nome with its extension replaced by Estensione (appended when it has none).
 // Estensione is used as given: "BETA.zip" turns "Mondrix" into "MondrixBETA.zip".
 QString CambiaEstensione(const QString& nome, const QString& estensione);
+
+// The archive of a published version: "Mondrix" (or "Mondrix.exe") and "2105"
+// give "Mondrix2105.zip"; "BETA" gives "MondrixBETA.zip".
+QString NomeArchivio(const QString& nomeFile, const QString& versione);
+
+// Where a placement keeps the previous file: "Mondrix.exe" -> "Mondrix.old".
+QString NomeFileOld(const QString& nomeFile);
+
+// The staging file that receives a download of `nomeFile`: "~" before the
+// name, with ".zip" as extension when an archive arrives ("~Mondrix.zip").
+QString NomeFileStaging(const QString& nomeFile, bool archivio);

@@ -82,9 +82,8 @@ void TItemDownload::PreparaNomi(TLavoro& l) {
         QDate data;
         int status = 0;
         if (LeggiVersioneApp(l.Url, nomeFile, versione, intVersione, data, &status)) {
-            const QString archivio = CambiaEstensione(
-                nomeFile, beta ? QStringLiteral("BETA.zip") : QString::number(intVersione) + QStringLiteral(".zip"));
-            l.Url = IndirizzoUpdateServer() + QStringLiteral("/quorvane/") + archivio;
+            l.Url = IndirizzoFileAggiornamento(
+                NomeArchivio(nomeFile, beta ? QStringLiteral("BETA") : QString::number(intVersione)));
             l.FileOriginalUnzip = nomeFile + QStringLiteral(".exe");
             if (l.NomeFileLocale.isEmpty() || l.NomeFileLocale.toUpper() == l.FileOriginalUnzip.toUpper())
                 l.NomeFileLocale = l.FileOriginalUnzip;
@@ -110,9 +109,8 @@ void TItemDownload::PreparaNomi(TLavoro& l) {
     l.NomeFileLocale = locale.fileName();
 
     l.isFileZip = EstensioneFile(l.Url).toLower() == QLatin1String(".zip");
-    l.FileLocalOld = CambiaEstensione(l.NomeFileLocale, QStringLiteral(".old"));
-    l.NomeFileLocaleTmp = u'~' + l.NomeFileLocale;
-    if (l.isFileZip) l.NomeFileLocaleTmp = CambiaEstensione(l.NomeFileLocaleTmp, QStringLiteral(".zip"));
+    l.FileLocalOld = NomeFileOld(l.NomeFileLocale);
+    l.NomeFileLocaleTmp = NomeFileStaging(l.NomeFileLocale, l.isFileZip);
     l.Url.replace(u' ', QStringLiteral("%20"));
 }
 

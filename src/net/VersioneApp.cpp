@@ -15,9 +15,9 @@ namespace {
 QString TestoFileVer(const QString& nomeFileVer, int* status = nullptr) {
     int risposta = 0;
     if (status) *status = 0;
-    const QString server = IndirizzoUpdateServer();
-    if (server.isEmpty()) return {};
-    const QString testo = HttpGetText(server + QStringLiteral("/quorvane/") + nomeFileVer, &risposta);
+    const QString indirizzo = IndirizzoFileAggiornamento(nomeFileVer);
+    if (indirizzo.isEmpty()) return {};
+    const QString testo = HttpGetText(indirizzo, &risposta);
     if (status) *status = risposta;
     return risposta == 200 ? testo : QString();
 }
@@ -36,6 +36,11 @@ QString NomeVer(const QString& nomeApp) {
 QDate DataNulla() { return QDate(1899, 12, 31); }
 
 QString IndirizzoUpdateServer() { return IndirizzoServer(QStringLiteral("UpdateServer")); }
+
+QString IndirizzoFileAggiornamento(const QString& nomeFile) {
+    const QString server = IndirizzoUpdateServer();
+    return server.isEmpty() ? QString() : server + QStringLiteral("/quorvane/") + nomeFile;
+}
 
 QString NomeFileVer(const QString& nomeApp) { return NomeVer(NomeProdottoVer(nomeApp)); }
 

@@ -9,6 +9,9 @@ QDate DataNulla();
 
 // The update server's base address ([SERVER] UpdateServer); empty: not configured.
 QString IndirizzoUpdateServer();
+// The address of a published file (an archive or a version file) on the update
+// server: "<server>/quorvane/<nomeFile>"; empty when no server is configured.
+QString IndirizzoFileAggiornamento(const QString& nomeFile);
 
 // "Mondrix.exe" -> "mondrix.ver", after NomeProdottoVer.
 QString NomeFileVer(const QString& nomeApp);

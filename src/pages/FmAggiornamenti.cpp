@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/VersioneFile.h"
 #include "net/DownloadFile.h"
+#include "net/Estensione.h"
 #include "net/GetLastVersionApp.h"
 #include "net/VersioneApp.h"
 #include "pages/IconaApplicazione.h"
@@ -32,13 +33,6 @@ constexpr TAlphaColor kRosso = 0xFFFF0000;
 
 const QString kBtAppdownload = QStringLiteral("btAppdownload");
 const QString kBtAnnulla = QStringLiteral("btAnnulla");
-
-// "Mondrix.exe" and 2105 -> "Mondrix2105.zip".
-QString NomeArchivio(const QString& NomeFileApp, int intVersionApp) {
-    const int punto = NomeFileApp.lastIndexOf(u'.');
-    const QString base = punto >= 0 ? NomeFileApp.left(punto) : NomeFileApp;
-    return base + QString::number(intVersionApp) + QStringLiteral(".zip");
-}
 
 void Mostra(QWidget* w, bool visibile) {
     if (w) w->setVisible(visibile);
@@ -181,8 +175,8 @@ void TfmAggiornamenti::RicevutaVersione(const QString& NomeApp, const QString& N
         const bool offerta = installata < intVersionApp;
         if (offerta) {
             card->SetsValoreName(QStringLiteral("txAppLastVersion"), QStringLiteral("Disponibile versione ") + VersionApp);
-            card->SetsValoreName(QStringLiteral("txUrlDownload"), IndirizzoUpdateServer() + QStringLiteral("/quorvane/") +
-                                                                      NomeArchivio(NomeFileApp, intVersionApp));
+            card->SetsValoreName(QStringLiteral("txUrlDownload"),
+                                 IndirizzoFileAggiornamento(NomeArchivio(NomeFileApp, QString::number(intVersionApp))));
             AspettoAggiornaTutto(true);
         }
         Mostra(Parte<QWidget>(card, kBtAppdownload), offerta);

@@ -85,7 +85,7 @@ TEST_F(AutoAggiornamento, ANewerVersionReplacesTheExecutableAndStartsIt) {
     EXPECT_EQ(VersioneFile(home.File("Quorvane.exe"), 2), "21.06");
     EXPECT_EQ(VersioneFile(home.File("Quorvane.old"), 2), "21.05");
     EXPECT_FALSE(QFile::exists(home.File("Quorvane.zip")));
-    EXPECT_FALSE(QFile::exists(home.File("Quorvane.zip~")));
+    EXPECT_FALSE(QFile::exists(home.File("~Quorvane.zip")));
     EXPECT_EQ(avviiAttesi(1), 1) << avviati().toStdString();
 }
 
@@ -108,7 +108,7 @@ TEST_F(AutoAggiornamento, AFailedDownloadTouchesNothingAndStartsNothing) {
     EXPECT_EQ(vista.fini, 1);  // the panel was shown, and the window closes
     EXPECT_EQ(VersioneFile(home.File("Quorvane.exe"), 2), "21.05");
     EXPECT_FALSE(QFile::exists(home.File("Quorvane.old")));
-    EXPECT_FALSE(QFile::exists(home.File("Quorvane.zip~")));
+    EXPECT_FALSE(QFile::exists(home.File("~Quorvane.zip")));
     EXPECT_EQ(avviati(), "");
 }
 
@@ -150,9 +150,9 @@ TEST_F(AutoAggiornamento, AStartWithParametersMakesNoCheckButRemovesTheOldCopy) 
 TEST(FileAutoAggiornamento, NamesOfOneRun) {
     const auto w = FileAutoAggiornamento("Quorvane.exe");
     EXPECT_EQ(w.ExeOld, "Quorvane.old");
-    EXPECT_EQ(w.Zip, "Quorvane.zip");
+    EXPECT_EQ(w.Staging, "~Quorvane.zip");
     const auto l = FileAutoAggiornamento("Quorvane");
     EXPECT_EQ(l.ExeNew, "Quorvane");
     EXPECT_EQ(l.ExeOld, "Quorvane.old");
-    EXPECT_EQ(l.Zip, "Quorvane.zip");
+    EXPECT_EQ(l.Staging, "~Quorvane.zip");
 }

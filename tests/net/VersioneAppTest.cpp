@@ -1,4 +1,5 @@
 // Version-file names and fields, and the lookups against the real server.
+#include "net/Estensione.h"
 #include "net/EventiDownload.h"
 #include "net/GetLastVersionApp.h"
 #include "net/NomiProdotto.h"
@@ -32,6 +33,21 @@ TEST(NomiProdotto, OnlyTheFirstOccurrenceOfEachNameIsRewritten) {
     EXPECT_EQ(NormalizzaNomeProdotto(QStringLiteral("tarvex.exe")), QStringLiteral("Tarvex.exe"));
     EXPECT_EQ(NormalizzaNomeProdotto(QStringLiteral("C:/x/CASTRELUX.EXE")), QStringLiteral("C:/x/Castrelux.EXE"));
     EXPECT_EQ(NormalizzaNomeProdotto(QStringLiteral("mondrix.exe")), QStringLiteral("mondrix.exe"));
+}
+
+// The names a download or an update uses: archive, previous copy, staging file.
+TEST(Estensione, NamesOfArchivesAndPlacements) {
+    const struct { const char* nome; QString risultato; const char* atteso; } casi[] = {
+        {"Mondrix", NomeArchivio(QStringLiteral("Mondrix"), QStringLiteral("2105")), "Mondrix2105.zip"},
+        {"Mondrix.exe", NomeArchivio(QStringLiteral("Mondrix.exe"), QStringLiteral("2105")), "Mondrix2105.zip"},
+        {"beta", NomeArchivio(QStringLiteral("Mondrix"), QStringLiteral("BETA")), "MondrixBETA.zip"},
+        {"dot in a folder", NomeArchivio(QStringLiteral("v1.2/Mondrix"), QStringLiteral("7")), "v1.2/Mondrix7.zip"},
+        {"old of an exe", NomeFileOld(QStringLiteral("Mondrix.exe")), "Mondrix.old"},
+        {"old without extension", NomeFileOld(QStringLiteral("Quorvane")), "Quorvane.old"},
+        {"staging of an archive", NomeFileStaging(QStringLiteral("Mondrix.exe"), true), "~Mondrix.zip"},
+        {"staging of a plain file", NomeFileStaging(QStringLiteral("listino.pdf"), false), "~listino.pdf"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(c.risultato, QString::fromUtf8(c.atteso)) << c.nome;
 }
 
 TEST(VersioneApp, FormattingAndPercentages) {
@@ -117,6 +133,7 @@ TEST(VersioneApp, NoUpdateServerConfigured) {
     EXPECT_EQ(versione, QStringLiteral("."));
     EXPECT_EQ(intVersione, 0);
     EXPECT_EQ(data, DataNulla());
+    EXPECT_EQ(IndirizzoFileAggiornamento(QStringLiteral("mondrix.ver")), QString());
 }
 
 TEST(GetLastVersionAppThr, EveryCallbackArrivesOnTheGuiThread) {
