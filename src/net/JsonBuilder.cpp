@@ -19,9 +19,9 @@ const char16_t* Dati(const QString& s) {
 struct TJsonBuilder::TStato {
     Buffer Testo;
     Writer Scrittore{Testo};
-    bool RadiceAperta = false;  // LastPair
-    int ElementiAperti = 0;     // aLast: open element objects
-    bool ArrayValoriAperto = false;  // LastArrayValue
+    bool RadiceAperta = false;       // the root object takes pairs
+    int ElementiAperti = 0;          // element objects open inside the root
+    bool ArrayValoriAperto = false;  // an array of plain values takes values
 
     void ApriRadice() {
         Testo.Clear();
