@@ -52,7 +52,7 @@ QWidget* TFrameMenuData::View() {
         FView = page;
         FrameViewOf(page)->InitFrame(SwipeMenu, wsFrame);
     } catch (...) {
-        LogEccezione(QStringLiteral("Creazione della pagina"));
+        Log(QStringLiteral("except"));
         if (FView) delete FView.data();
         FView = nullptr;
     }
