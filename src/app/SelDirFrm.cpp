@@ -1,6 +1,6 @@
 #include "app/SelDirFrm.h"
 
-#include "app/DataModule.h"
+#include "ui/kit/ResourcePicture.h"
 
 #include "common/CartelleSistema.h"
 #include "common/Contesto.h"
@@ -99,7 +99,7 @@ TSelDirFrm::TSelDirFrm(QWidget* parent) : QDialog(parent) {
     imgCompanyLogo->setGeometry(20, kAltezza - 20 - 56, 150, 56);
     imgCompanyLogo->SetHitTest(false);
     QPixmap logo;
-    if (TDBs::CaricaRisorsaImmagine(Contesto().AppStyle.RisorsaLogoMenu, logo)) imgCompanyLogo->SetBitmap(logo.toImage());
+    if (LoadResourcePicture(Contesto().AppStyle.RisorsaLogoMenu, logo)) imgCompanyLogo->SetBitmap(logo.toImage());
 
     // The message overlay's area: hidden until a question opens, then on top
     // and taking the clicks that its panel does not.

@@ -2,7 +2,7 @@
 
 #include "pages/ControlliPagina.h"
 
-#include "app/DataModule.h"
+#include "ui/kit/ResourcePicture.h"
 #include "catalog/CaricaSetup.h"
 #include "catalog/ListSetup.h"
 #include "common/CartelleSistema.h"
@@ -82,7 +82,7 @@ void TfmSetup::InitFrame(TSwipeMenu* swipeMenu, TwsFrame* frame) {
         Ombra(rAppDownload);
     }
     QPixmap logo;
-    if (TDBs::CaricaRisorsaImmagine(Contesto().AppStyle.RisorsaLogoMenu, logo)) imgCompanyLogo->SetBitmap(logo.toImage());
+    if (LoadResourcePicture(Contesto().AppStyle.RisorsaLogoMenu, logo)) imgCompanyLogo->SetBitmap(logo.toImage());
     ulSetup->NewNodeModel(exApp, 1);
     ulSetup->NewNodeModel(exAppDownload, 1);
 }

@@ -3,6 +3,7 @@
 #include "pages/FmSetup.h"
 
 #include "pages/ControlliPagina.h"
+#include "ui/kit/ResourcePicture.h"
 
 #include "ui/controls/UiBtn.h"
 #include "ui/kit/Image.h"
@@ -24,7 +25,7 @@ constexpr TAlphaColor kScuro = 0xFF202227;
 
 TImage* Figura(QWidget* parent, const QString& name, const QString& svg, int size) {
     auto* img = Nuovo<TImage>(parent, name);
-    img->LoadFromFile(QStringLiteral(":/immagini/") + svg + QStringLiteral(".svg"));
+    img->LoadFromFile(ResourcePicturePath(svg));
     img->resize(size, size);
     img->SetHitTest(false);
     return img;
