@@ -3,6 +3,8 @@
 #include "app/FmMsgDialogInput.h"
 
 #include "ui/kit/Image.h"
+#include "ui/kit/NuovoControllo.h"
+#include "ui/kit/ResourcePicture.h"
 #include "ui/kit/Rectangle.h"
 #include "ui/kit/Text.h"
 
@@ -14,23 +16,6 @@ constexpr TAlphaColor kBlu = 0xFF41A9E0;
 constexpr TAlphaColor kTitolo = 0xFF183F5C;
 constexpr int kLarghezzaCard = 330;
 constexpr int kMargine = 20;
-
-template <class T>
-T* Nuovo(QWidget* parent, const QString& name) {
-    T* c = new T(parent);
-    c->SetName(name);
-    return c;
-}
-
-TText* Testo(QWidget* parent, const QString& name, const QString& text, qreal punti, TAlphaColor colore) {
-    auto* t = Nuovo<TText>(parent, name);
-    t->SetFontSize(punti);
-    t->SetFontColor(KitColor(colore));
-    t->SetText(text);
-    t->SetHorzAlign(taLeading);
-    t->SetHitTest(false);
-    return t;
-}
 
 // A rounded white field holding the line edit and, at its right, the reveal button.
 TRectangle* Campo(QWidget* parent, const QString& name, QLineEdit*& edit, TImage*& occhio, const QString& occhioName) {
@@ -45,7 +30,7 @@ TRectangle* Campo(QWidget* parent, const QString& name, QLineEdit*& edit, TImage
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #183F5C; font-size: 14px; }"));
     edit->setGeometry(12, 3, r->width() - 12 - 34, 24);
     occhio = Nuovo<TImage>(r, occhioName);
-    occhio->LoadFromFile(QStringLiteral(":/immagini/MostraPassword.svg"));
+    occhio->LoadFromFile(ResourcePicturePath(QStringLiteral("MostraPassword")));
     occhio->SetTintColor(KitColor(0xFF7A8C99));
     occhio->setGeometry(r->width() - 30, 5, 20, 20);
     occhio->setCursor(Qt::PointingHandCursor);
@@ -63,7 +48,7 @@ TRectangle* Pulsante(QWidget* parent, const QString& name, const QString& text, 
     b->SetStroke(kBlu);
     b->SetStrokeThickness(1.5);
     b->setCursor(Qt::PointingHandCursor);
-    auto* t = Testo(b, QStringLiteral("tx") + name, text, 11, pieno ? 0xFFFFFFFF : kBlu);
+    auto* t = TestoPunti(b, QStringLiteral("tx") + name, text, 11, pieno ? 0xFFFFFFFF : kBlu);
     t->SetHorzAlign(taCenter);
     t->SetFontBold(true);
     t->SetAlign(alClient);
@@ -96,14 +81,14 @@ void TfmMsgDialogInput::CreaControlli() {
     rSfondo->SetRadius(8);
     rSfondo->SetAlign(alContents);
 
-    txTitolo = Testo(uiLayFrame, QStringLiteral("txTitolo"), {}, 16, kTitolo);
+    txTitolo = TestoPunti(uiLayFrame, QStringLiteral("txTitolo"), {}, 16, kTitolo);
     txTitolo->SetFontBold(true);
     txTitolo->SetWordWrap(true);
-    txTitoloInput1 = Testo(uiLayFrame, QStringLiteral("txTitoloInput1"), QStringLiteral("Password"), 10, kTitolo);
+    txTitoloInput1 = TestoPunti(uiLayFrame, QStringLiteral("txTitoloInput1"), QStringLiteral("Password"), 10, kTitolo);
     rEdit1 = Campo(uiLayFrame, QStringLiteral("etEdit1"), etEdit1, btShowPassword, QStringLiteral("btShowPassword"));
-    txTitoloInput2 = Testo(uiLayFrame, QStringLiteral("txTitoloInput2"), QStringLiteral("Ripeti password"), 10, kTitolo);
+    txTitoloInput2 = TestoPunti(uiLayFrame, QStringLiteral("txTitoloInput2"), QStringLiteral("Ripeti password"), 10, kTitolo);
     rEdit2 = Campo(uiLayFrame, QStringLiteral("etEdit2"), etEdit2, btShowPassword2, QStringLiteral("btShowPassword2"));
-    txMsgErrore = Testo(uiLayFrame, QStringLiteral("txMsgErrore"), QStringLiteral("La password non corrisponde"), 9,
+    txMsgErrore = TestoPunti(uiLayFrame, QStringLiteral("txMsgErrore"), QStringLiteral("La password non corrisponde"), 9,
                         0xFFE0201C);
     txMsgErrore->hide();
     btOK = Pulsante(uiLayFrame, QStringLiteral("btOK"), QStringLiteral("OK"), true);

@@ -20,7 +20,7 @@ constexpr int kAltezzaInput = 34;
 constexpr int kAltezzaSotto = 18;
 
 TText* NuovoTesto(QWidget* parent, const QString& name, qreal size, TAlphaColor colore) {
-    TText* t = TestoRaccolta(parent, name, {}, size, colore);
+    TText* t = Testo(parent, name, {}, size, colore);
     t->SetTrimming(true);
     return t;
 }

@@ -12,16 +12,6 @@ namespace {
 constexpr TAlphaColor kTitolo = 0xFF0D2436;
 }
 
-TText* TestoRaccolta(QWidget* parent, const QString& name, const QString& text, qreal size, TAlphaColor color) {
-    auto* t = new TText(parent);
-    t->SetName(name);
-    t->SetFontSize(size * 72.0 / 96.0);
-    t->SetFontColor(KitColor(color));
-    t->SetText(text);
-    t->SetHitTest(false);
-    return t;
-}
-
 TRectangle* SfondoRaccolta(QWidget* page) {
     auto* r = new TRectangle(page);
     r->SetName(QStringLiteral("rSfondo"));
@@ -38,12 +28,12 @@ TLayout* BarraTitoloRaccolta(QWidget* sfondo, const QString& titolo, TText** btC
     layTop->resize(sfondo->width(), 56);
     layTop->SetAlign(alTop);
     layTop->SetHitTest(true);
-    auto* txTitolo = TestoRaccolta(layTop, QStringLiteral("txTitolo"), titolo, 18, kTitolo);
+    auto* txTitolo = Testo(layTop, QStringLiteral("txTitolo"), titolo, 18, kTitolo);
     txTitolo->SetFontBold(true);
     txTitolo->SetWordWrap(true);
     txTitolo->SetAlign(alClient);
     txTitolo->SetMargins(QMargins(20, 0, 8, 0));
-    auto* chiudi = TestoRaccolta(layTop, QStringLiteral("btChiudiTop"), QStringLiteral("\u2715"), 22, kTitolo);
+    auto* chiudi = Testo(layTop, QStringLiteral("btChiudiTop"), QStringLiteral("\u2715"), 22, kTitolo);
     chiudi->resize(56, 56);
     chiudi->SetAlign(alRight);
     chiudi->SetHorzAlign(taCenter);
@@ -60,7 +50,7 @@ TRectangle* PulsanteRaccolta(QWidget* parent, const QString& name, const QString
     b->SetRadius(20);
     b->SetStroke(0);
     b->setCursor(Qt::PointingHandCursor);
-    auto* t = TestoRaccolta(b, QStringLiteral("tx") + name, caption, 16, 0xFFFFFFFF);
+    auto* t = Testo(b, QStringLiteral("tx") + name, caption, 16, 0xFFFFFFFF);
     t->SetFontBold(true);
     t->SetHorzAlign(taCenter);
     t->SetAlign(alClient);

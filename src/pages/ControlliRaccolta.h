@@ -2,6 +2,7 @@
 // What the two data-collection pages share: their look (background, title
 // bar with its close button, buttons, texts) and the post with its messages.
 #include "ui/kit/KitTypes.h"
+#include "ui/kit/NuovoControllo.h"
 
 #include <QString>
 
@@ -10,8 +11,6 @@ class TLayout;
 class TRectangle;
 class TText;
 
-// A text at a size in the design's pixels, not hit-testable.
-TText* TestoRaccolta(QWidget* parent, const QString& name, const QString& text, qreal size, TAlphaColor color);
 // The page's rounded background, filling it.
 TRectangle* SfondoRaccolta(QWidget* page);
 // The title bar at the top of `sfondo`, with the close button at its right in `btChiudi`.

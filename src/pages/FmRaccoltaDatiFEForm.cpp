@@ -210,7 +210,7 @@ void TfmRaccoltaDatiFE::CreaGruppoServizi() {
     eNumeroRea->setGeometry(120, 0, 400 - 120, 64);
     eNumeroRea->SetAnchors(TAnchors(akLeft | akTop | akRight));
     for (TCampoDati* c : {eUfficioRea, eNumeroRea}) c->txEtichetta->setVisible(false);
-    auto* txRea = TestoRaccolta(layRea, QStringLiteral("txRea"), eUfficioRea->Etichetta(), 13, 0xFF4A5260);
+    auto* txRea = Testo(layRea, QStringLiteral("txRea"), eUfficioRea->Etichetta(), 13, 0xFF4A5260);
     txRea->setGeometry(2, 0, 396, 20);
     txRea->SetAnchors(TAnchors(akLeft | akTop | akRight));
     Riga(layRea, 64);

@@ -60,14 +60,14 @@ void TfmRaccoltaDatiVuro::CreaControlli() {
     rInsegna->SetFill(0xFF1B1F24);
     rInsegna->SetStroke(0);
     rInsegna->SetRadius(10);
-    txStoreName = TestoRaccolta(rInsegna, QStringLiteral("txStoreName"), QStringLiteral("VURO STORE"), 34, 0xFFFFFFFF);
+    txStoreName = Testo(rInsegna, QStringLiteral("txStoreName"), QStringLiteral("VURO STORE"), 34, 0xFFFFFFFF);
     txStoreName->SetFontBold(true);
     txStoreName->SetHorzAlign(taCenter);
     txStoreName->SetTrimming(true);
     txStoreName->resize(560, 70);
     txStoreName->SetAlign(alTop);
     txStoreName->SetMargins(QMargins(12, 8, 12, 0));
-    txAddress = TestoRaccolta(rInsegna, QStringLiteral("txAddress"), QStringLiteral("store address - city"), 16, 0xFFF77715);
+    txAddress = Testo(rInsegna, QStringLiteral("txAddress"), QStringLiteral("store address - city"), 16, 0xFFF77715);
     txAddress->SetHorzAlign(taCenter);
     txAddress->SetTrimming(true);
     txAddress->SetAlign(alClient);

@@ -7,6 +7,8 @@
 #include "ui/frame/WsFrame.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/KitIcons.h"
+#include "ui/kit/NuovoControllo.h"
+#include "ui/kit/ResourcePicture.h"
 #include "ui/kit/Rectangle.h"
 #include "ui/kit/ScrollBox.h"
 #include "ui/kit/Shapes.h"
@@ -24,29 +26,10 @@ constexpr TAlphaColor kBianco = 0xFFFFFFFF;
 constexpr int kLarghezzaCassetto = 170;
 constexpr int kAltezzaCategoria = 42;
 
-template <class T>
-T* Nuovo(QWidget* parent, const QString& name) {
-    T* c = new T(parent);
-    c->SetName(name);
-    return c;
-}
-
-TText* Testo(QWidget* parent, const QString& name, const QString& text, qreal punti, TAlphaColor colore,
-             bool grassetto = false) {
-    auto* t = Nuovo<TText>(parent, name);
-    t->SetFontSize(punti);
-    t->SetFontColor(KitColor(colore));
-    t->SetFontBold(grassetto);
-    t->SetText(text);
-    t->SetHorzAlign(taLeading);
-    t->SetHitTest(false);
-    return t;
-}
-
 TImage* Icona(QWidget* parent, const QString& name, const QString& risorsa, int lato) {
     auto* img = Nuovo<TImage>(parent, name);
     if (risorsa.startsWith(QLatin1String("ico_"))) img->SetSvgData(KitIconSvg(risorsa));
-    else img->LoadFromFile(QStringLiteral(":/immagini/") + risorsa + QStringLiteral(".svg"));
+    else img->LoadFromFile(ResourcePicturePath(risorsa));
     img->resize(lato, lato);
     img->SetHitTest(false);
     return img;
@@ -60,7 +43,7 @@ TRectangle* Categoria(QWidget* parent, const QString& name, const QString& capti
     b->resize(kLarghezzaCassetto, kAltezzaCategoria);
     b->setCursor(Qt::PointingHandCursor);
     Icona(b, QStringLiteral("img") + name.mid(2), icona, 22)->move(13, 10);
-    auto* t = Testo(b, QStringLiteral("tx") + name.mid(2), caption, 14, kBianco);
+    auto* t = TestoPunti(b, QStringLiteral("tx") + name.mid(2), caption, 14, kBianco);
     t->setGeometry(48, 0, kLarghezzaCassetto - 52, kAltezzaCategoria);
     return b;
 }
@@ -77,7 +60,7 @@ TRectangle* Pulsante(QWidget* parent, const QString& name, const QString& captio
         Icona(b, QStringLiteral("img") + name.mid(2), icona, 18)->move(12, (h - 18) / 2);
         x = 34;
     }
-    auto* t = Testo(b, QStringLiteral("tx") + name.mid(2), caption, 9, kBianco, true);
+    auto* t = TestoPunti(b, QStringLiteral("tx") + name.mid(2), caption, 9, kBianco, true);
     t->setGeometry(x, 0, w - x - 6, h);
     t->SetHorzAlign(x ? taLeading : taCenter);
     return b;
@@ -91,7 +74,7 @@ TRectangle* Badge(QWidget* parent, const QString& name, const QString& testo, co
     r->SetFill(0xFFEFF6EC);
     r->SetStroke(0);
     Icona(r, icona, QStringLiteral("StoreFree"), 14)->move(8, 5);
-    auto* t = Testo(r, testo, QStringLiteral("Free"), 9.5, 0xFF2E7D32, true);
+    auto* t = TestoPunti(r, testo, QStringLiteral("Free"), 9.5, 0xFF2E7D32, true);
     t->setGeometry(26, 0, 36, 24);
     r->hide();
     return r;
@@ -111,7 +94,7 @@ TArc* Anello(QWidget* parent, const QString& arcName, TText*& percentuale, const
     arc->SetEndAngle(0);
     // Angles count from the top.
     arc->SetRotationAngle(-90);
-    percentuale = Testo(parent, percName, QStringLiteral("0%"), 8, kGrigio);
+    percentuale = TestoPunti(parent, percName, QStringLiteral("0%"), 8, kGrigio);
     percentuale->setGeometry(QRect(pos, QSize(40, 40)));
     percentuale->SetHorzAlign(taCenter);
     return arc;
@@ -125,7 +108,7 @@ TRectangle* PannelloDownload(QWidget* parent, const QString& name, TText*& testo
     r->SetStroke(0xFFE1E6EA);
     r->SetRadius(8);
     arc = Anello(r, arcName, perc, percName, QPoint(6, 6));
-    testo = Testo(r, testoName, QStringLiteral("download in corso..."), 9.5, kTesto);
+    testo = TestoPunti(r, testoName, QStringLiteral("download in corso..."), 9.5, kTesto);
     testo->setGeometry(54, 0, 190, 52);
     testo->SetWordWrap(true);
     r->hide();
@@ -166,7 +149,7 @@ void TfmStore::CreaCassetto() {
     rMenuStore->SetStroke(0);
 
     btTutteLeApp = Categoria(rMenuStore, QStringLiteral("btTutteLeApp"), QStringLiteral("Tutte le App"), QStringLiteral("StoreTutte"));
-    labCategorie = Testo(rMenuStore, QStringLiteral("labCategorie"), QStringLiteral("CATEGORIE"), 9, kBianco, true);
+    labCategorie = TestoPunti(rMenuStore, QStringLiteral("labCategorie"), QStringLiteral("CATEGORIE"), 9, kBianco, true);
     btRetail = Categoria(rMenuStore, QStringLiteral("btRetail"), QStringLiteral("Retail"), QStringLiteral("StoreRetail"));
     btRistorazione = Categoria(rMenuStore, QStringLiteral("btRistorazione"), QStringLiteral("Ristorazione"),
                                QStringLiteral("StoreRistorazione"));
@@ -311,9 +294,9 @@ void TfmStore::CreaModelloRiga() {
     imgLogoApp->SetAlign(alTop);
     imgLogoApp->SetWrapMode(iwFit);
     imgLogoApp->SetHitTest(false);
-    auto* txTitolo = Testo(imgLogoApp, QStringLiteral("txTitolo"), {}, 16, kTesto, true);
+    auto* txTitolo = TestoPunti(imgLogoApp, QStringLiteral("txTitolo"), {}, 16, kTesto, true);
     txTitolo->SetAlign(alContents);
-    auto* txDescriptionApp = Testo(layClientData, QStringLiteral("txDescriptionApp"), {}, 10.5, kGrigio);
+    auto* txDescriptionApp = TestoPunti(layClientData, QStringLiteral("txDescriptionApp"), {}, 10.5, kGrigio);
     txDescriptionApp->SetAlign(alClient);
     txDescriptionApp->SetMargins(QMargins(0, 6, 0, 0));
     txDescriptionApp->SetWordWrap(true);
@@ -350,7 +333,7 @@ void TfmStore::CreaModelloRigaFull() {
     logo->SetAlign(alTop);
     logo->SetWrapMode(iwFit);
     logo->SetHitTest(false);
-    auto* titolo = Testo(logo, QStringLiteral("txTitoloRowFull"), {}, 20, kTesto, true);
+    auto* titolo = TestoPunti(logo, QStringLiteral("txTitoloRowFull"), {}, 20, kTesto, true);
     titolo->SetAlign(alContents);
     auto* basso = Nuovo<TLayout>(dati, QStringLiteral("layButtonsFull"));
     basso->resize(300, 34);
@@ -363,7 +346,7 @@ void TfmStore::CreaModelloRigaFull() {
     auto* badge = Badge(basso, QStringLiteral("rModuloAttivoRowFull"), QStringLiteral("txModuloAttivo2"), QStringLiteral("imgFree2"));
     badge->SetAlign(alLeft);
     badge->SetMargins(QMargins(8, 5, 0, 5));
-    auto* descr = Testo(dati, QStringLiteral("txDescriptionAppFull"), {}, 11.5, kTesto);
+    auto* descr = TestoPunti(dati, QStringLiteral("txDescriptionAppFull"), {}, 11.5, kTesto);
     descr->SetAlign(alClient);
     descr->SetMargins(QMargins(0, 8, 0, 8));
     descr->SetWordWrap(true);
@@ -403,7 +386,7 @@ void TfmStore::CreaScheda() {
     auto* indietro = Icona(rSchedaTop, QStringLiteral("imgSchedaIndietro"), QStringLiteral("ico_Back"), 22);
     indietro->move(14, 12);
     indietro->SetTintColor(KitColor(kTesto));
-    auto* titolo = Testo(rSchedaTop, QStringLiteral("txSchedaInformativa"), QStringLiteral("Scheda informativa"), 13, kTesto, true);
+    auto* titolo = TestoPunti(rSchedaTop, QStringLiteral("txSchedaInformativa"), QStringLiteral("Scheda informativa"), 13, kTesto, true);
     titolo->setGeometry(46, 0, 300, 46);
     rSchedaTop->OnClick = [this](QObject*) { rSchedaTopClick(); };
     btApriBrowser = Nuovo<TRectangle>(rSchedaTop, QStringLiteral("btApriBrowser"));

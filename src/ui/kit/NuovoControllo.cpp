@@ -1,4 +1,4 @@
-#include "pages/ControlliPagina.h"
+#include "ui/kit/NuovoControllo.h"
 
 #include "ui/kit/Text.h"
 
@@ -13,6 +13,18 @@ TText* Testo(QWidget* parent, const QString& name, const QString& text, qreal si
     t->SetFontSize(size * 72.0 / 96.0);
     t->SetFontColor(KitColor(color));
     t->SetText(text);
+    t->SetHitTest(false);
+    return t;
+}
+
+TText* TestoPunti(QWidget* parent, const QString& name, const QString& text, qreal punti, TAlphaColor colore,
+                  bool grassetto) {
+    auto* t = Nuovo<TText>(parent, name);
+    t->SetFontSize(punti);
+    t->SetFontColor(KitColor(colore));
+    t->SetFontBold(grassetto);
+    t->SetText(text);
+    t->SetHorzAlign(taLeading);
     t->SetHitTest(false);
     return t;
 }
