@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "common/OperazioniFile.h"
 #include "common/VersioneFile.h"
+#include "common/platform/Platform.h"
 #include "net/Estensione.h"
 #include "net/EventiDownload.h"
 #include "net/HttpClient.h"
@@ -127,7 +128,7 @@ bool TAutoAggiornamento::Posa(const TFileAutoAggiornamento& file, int intVersion
     }
     Log(QStringLiteral("Aggiornamento di ") + file.ExeNew + QStringLiteral(": l'archivio non contiene la versione ") +
         QString::number(intVersione) + QStringLiteral(", ripristinato l'eseguibile precedente"));
-    if (!QFile::remove(nuovo) || !QFile::rename(vecchio, nuovo))
+    if (!platform::MoveReplacing(vecchio.toStdString(), nuovo.toStdString()))
         Log(QStringLiteral("Aggiornamento di ") + file.ExeNew + QStringLiteral(": eseguibile precedente non ripristinato da ") +
             vecchio);
     return false;

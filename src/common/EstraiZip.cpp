@@ -123,7 +123,7 @@ void EstraiVoce(zip_t* za, zip_uint64_t i, const QString& destinazione) {
     tmp.setAutoRemove(false);
 }
 
-void Estrai(const QString& archivio, const QString& cartella) {
+Archivio Apri(const QString& archivio) {
     int codice = 0;
     Archivio za(zip_open(archivio.toStdString().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &codice), &zip_discard);
     if (!za) {
@@ -133,6 +133,13 @@ void Estrai(const QString& archivio, const QString& cartella) {
         zip_error_fini(&e);
         throw ErroreEstrazione{testo};
     }
+    return za;
+}
+
+bool StessoNome(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+void Estrai(const QString& archivio, const QString& cartella, const QString& tranne) {
+    const Archivio za = Apri(archivio);
     const zip_int64_t voci = zip_get_num_entries(za.get(), 0);
     // Every name is checked before anything is written.
     std::vector<std::vector<std::string>> percorsi;
@@ -152,6 +159,7 @@ void Estrai(const QString& archivio, const QString& cartella) {
         const QString nome = QString::fromUtf8(zip_get_name(za.get(), indice, ZIP_FL_ENC_GUESS));
         QStringList parti;
         for (const auto& p : percorsi[static_cast<std::size_t>(i)]) parti << QString::fromStdString(p);
+        if (!tranne.isEmpty() && parti.size() == 1 && StessoNome(parti.first(), tranne)) continue;
         if (isCollegamento(za.get(), indice)) {
             Log(QStringLiteral("EstraiZip: collegamento ") + nome + QStringLiteral(" non creato"));
             continue;
@@ -168,12 +176,12 @@ void Estrai(const QString& archivio, const QString& cartella) {
 
 }  // namespace
 
-int EstraiZip(const QString& archivio, bool cancellaArchivio) {
+int EstraiZip(const QString& archivio, bool cancellaArchivio, const QString& tranne) {
     const QFileInfo fi(archivio);
     if (!fi.exists()) return 0;
     QString errore;
     try {
-        Estrai(fi.absoluteFilePath(), fi.absolutePath());
+        Estrai(fi.absoluteFilePath(), fi.absolutePath(), tranne);
     } catch (const ErroreEstrazione& e) {
         errore = e.testo;
     }
@@ -183,4 +191,29 @@ int EstraiZip(const QString& archivio, bool cancellaArchivio) {
         throw EErroreSistema(QStringLiteral("Estrazione di ") + archivio + QStringLiteral(" non riuscita: ") + errore,
                              codice);
     return codice;
+}
+
+bool EstraiVoceZip(const QString& archivio, const QString& nome, const QString& destinazione) {
+    try {
+        const Archivio za = Apri(archivio);
+        const zip_int64_t voci = zip_get_num_entries(za.get(), 0);
+        for (zip_int64_t i = 0; i < voci; ++i) {
+            const auto indice = static_cast<zip_uint64_t>(i);
+            const char* n = zip_get_name(za.get(), indice, ZIP_FL_ENC_GUESS);
+            if (!n) throw ErroreEstrazione{ErroreZip(za.get())};
+            const QString testo = QString::fromUtf8(n);
+            const auto parti = platform::ArchiveEntryParts(n);
+            const bool cartella = testo.endsWith(u'/') || testo.endsWith(u'\\');
+            if (!parti || parti->size() != 1 || cartella || isCollegamento(za.get(), indice) ||
+                !StessoNome(QString::fromStdString(parti->front()), nome))
+                continue;
+            EstraiVoce(za.get(), indice, destinazione);
+            return true;
+        }
+        return false;
+    } catch (const ErroreEstrazione& e) {
+        throw EErroreSistema(QStringLiteral("Estrazione di ") + nome + QStringLiteral(" da ") + archivio +
+                                 QStringLiteral(" non riuscita: ") + e.testo,
+                             platform::LastErrorCode());
+    }
 }

@@ -9,5 +9,11 @@
 // error code. A damaged archive or a file that cannot be written throws
 // EErroreSistema (after the deletion). An archive with an entry that would
 // land outside the folder is refused whole, before anything is written; link
-// entries are skipped. Safe to call from any thread.
-int EstraiZip(const QString& archivio, bool cancellaArchivio);
+// entries are skipped. `tranne`, when given, names a top-level entry that is
+// left out (compared without case). Safe to call from any thread.
+int EstraiZip(const QString& archivio, bool cancellaArchivio, const QString& tranne = {});
+
+// Writes only the top-level entry `nome` (compared without case) of `archivio`
+// to `destinazione`, complete or not at all. False when the archive has no
+// such entry; a damaged archive or a failed write throws EErroreSistema.
+bool EstraiVoceZip(const QString& archivio, const QString& nome, const QString& destinazione);

@@ -4,6 +4,7 @@
 #include "common/EstraiZip.h"
 #include "common/Log.h"
 #include "common/RinumeraFile.h"
+#include "common/platform/Platform.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,18 @@ void Sposta(const QString& da, const QString& a) {
         throw EErroreSistema(QStringLiteral("Impossibile rinominare %1 in %2").arg(da, a), 0);
 }
 
-void Colloca(const TPosaFile& p) {
+// The archive's executable, written beside its place before the previous
+// file is moved aside: between the two renames there is always one in place.
+QString PreparaEseguibile(const TPosaFile& p) {
+    const QString nomeOriginale = QFileInfo(p.FileOriginalUnzip).fileName();
+    if (!p.isFileZip || nomeOriginale.isEmpty()) return {};
+    const QString pronto = p.Cartella + p.NomeFileLocaleTmp + QStringLiteral(".exe");
+    if (!EstraiVoceZip(p.Cartella + p.NomeFileLocaleTmp, nomeOriginale, pronto))
+        throw EErroreSistema(QStringLiteral("L'archivio non contiene %1").arg(nomeOriginale), 0);
+    return pronto;
+}
+
+void Colloca(const TPosaFile& p, const QString& eseguibilePronto) {
     const QString locale = p.Cartella + p.NomeFileLocale;
     const QString tmp = p.Cartella + p.NomeFileLocaleTmp;
     if (!p.isFileZip) return Sposta(tmp, locale);
@@ -41,13 +53,10 @@ void Colloca(const TPosaFile& p) {
         EstraiZip(tmp, true);
         return;
     }
-    const QString originale = p.Cartella + nomeOriginale;
-    if (Maiuscolo(p.NomeFileLocale) != Maiuscolo(nomeOriginale)) LiberaNomeOriginale(originale);
-    EstraiZip(tmp, true);
-    if (originale != locale && Esiste(originale)) Sposta(originale, locale);
-    // An archive without the executable would leave the application missing.
-    if (!Esiste(locale))
-        throw EErroreSistema(QStringLiteral("L'archivio non contiene %1").arg(nomeOriginale), 0);
+    Sposta(eseguibilePronto, locale);
+    // A file under the archive's own name of the executable would be a stale copy of it.
+    if (Maiuscolo(p.NomeFileLocale) != Maiuscolo(nomeOriginale)) LiberaNomeOriginale(p.Cartella + nomeOriginale);
+    EstraiZip(tmp, true, nomeOriginale);
 }
 
 }  // namespace
@@ -57,12 +66,21 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     const QString old = p.Cartella + p.FileLocalOld;
     const QString tmp = p.Cartella + p.NomeFileLocaleTmp;
 
-    // The previous file cannot be moved aside: it stays as it is and nothing is placed.
+    // A damaged archive, or one without the executable, leaves everything as it was.
+    QString pronto;
+    // Nothing is placed: the staging files go and the previous file stays as it is.
     const auto rifiuta = [&](const QString& perche) {
         if (errore) *errore = perche;
         QFile::remove(tmp);
+        if (!pronto.isEmpty()) QFile::remove(pronto);
         return false;
     };
+    try {
+        pronto = PreparaEseguibile(p);
+    } catch (const std::exception& e) {
+        return rifiuta(QString::fromStdString(e.what()));
+    }
+
     // Where the previous file waits while the new one is placed.
     QString parcheggio = old;
     bool spostato = false;
@@ -82,16 +100,19 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
         }
     }
     try {
-        Colloca(p);
+        Colloca(p, pronto);
         if (spostato && p.Precedente == TPrecedente::Rimosso && !QFile::remove(old))
             Log(QStringLiteral("Rimozione di ") + old + QStringLiteral(" non riuscita: ") + TestoErroreSistema());
         return true;
     } catch (const std::exception& e) {
         if (errore) *errore = QString::fromStdString(e.what());
     }
-    // Whatever half-placed file there is goes, and the previous one comes back.
+    // Whatever half-placed file there is goes, and the previous one comes back
+    // over it in one step.
     QFile::remove(tmp);
-    QFile::remove(locale);
-    if (spostato) QFile::rename(parcheggio, locale);
+    if (!pronto.isEmpty()) QFile::remove(pronto);
+    if (!spostato) QFile::remove(locale);
+    else if (!platform::MoveReplacing(parcheggio.toStdString(), locale.toStdString()))
+        Log(QStringLiteral("Ripristino di ") + locale + QStringLiteral(" non riuscito: ") + TestoErroreSistema());
     return false;
 }

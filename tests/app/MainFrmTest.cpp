@@ -32,7 +32,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -296,10 +301,22 @@ struct AutoAggiornamentoLento {
     ScopedEnv path{"PATH", bin.path().toUtf8() + ":" + qgetenv("PATH")};
     std::unique_ptr<TDBs> dati;
     std::unique_ptr<TMainFrm> frm;
+    // Watches the executable's name from another thread for the whole run:
+    // it must never be missing, not even between two steps of the placement.
+    std::atomic<bool> fine{false};
+    std::atomic<bool> mancato{false};
+    std::thread sentinella;
 
     void Avvia() {
         ASSERT_TRUE(server.isRunning());
         ASSERT_TRUE(ScriviPe(home.File("Quorvane.exe"), "21.5.0.0"));
+        sentinella = std::thread([this, exe = home.File("Quorvane.exe").toStdString()] {
+            struct stat st;
+            while (!fine) {
+                if (::stat(exe.c_str(), &st) != 0) mancato = true;
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+            }
+        });
         ASSERT_TRUE(ScriviPe(home.File("drux.exe"), "1.0.0.0"));
         QTemporaryDir nuova;
         ASSERT_TRUE(ScriviPe(nuova.filePath("Quorvane.exe"), "21.6.0.0"));
@@ -320,8 +337,14 @@ struct AutoAggiornamentoLento {
         ASSERT_TRUE(QTest::qWaitFor([&] { return frm->rLoadingAggiornamento->isVisible(); }, 20000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return frm->rLoadingAggiornamento->TestoPercentuale() != ""; }, 20000));
     }
-    bool EseguibilePresente() const { return QFile::exists(home.File("Quorvane.exe")); }
+    bool EseguibileSemprePresente() {
+        fine = true;
+        if (sentinella.joinable()) sentinella.join();
+        return !mancato && QFile::exists(home.File("Quorvane.exe"));
+    }
     ~AutoAggiornamentoLento() {
+        fine = true;
+        if (sentinella.joinable()) sentinella.join();
         frm.reset();
         dati.reset();
     }
@@ -335,6 +358,7 @@ TEST_P(MainFrmTest, ClosingDuringTheSelfUpdateWaitsUntilTheNewExecutableIsInPlac
     EXPECT_TRUE(a.frm->rLoadingAggiornamento->isVisible());
     QTest::qWaitFor([&] { return !a.frm->isVisible(); }, 60000);
     EXPECT_FALSE(a.frm->isVisible());  // the run closes the window once it is over
+    EXPECT_TRUE(a.EseguibileSemprePresente());
     EXPECT_EQ(VersioneFile(a.home.File("Quorvane.exe"), 2), "21.06");
     EXPECT_EQ(VersioneFile(a.home.File("Quorvane.old"), 2), "21.05");
 }
@@ -349,7 +373,7 @@ TEST_P(MainFrmTest, AWindowGoneDuringTheSelfUpdateIsNotTouchedAndAnExecutableSta
     }, 60000);
     QTest::qWait(500);  // the run's last steps on the GUI thread find no window
     EXPECT_TRUE(finita);
-    EXPECT_TRUE(a.EseguibilePresente());
+    EXPECT_TRUE(a.EseguibileSemprePresente());
 }
 
 TEST_P(MainFrmTest, BothBrandsLookFinishedAtTheDesignSizeAndWider) {
