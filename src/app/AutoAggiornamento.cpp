@@ -9,6 +9,7 @@
 #include "net/Estensione.h"
 #include "net/EventiDownload.h"
 #include "net/HttpClient.h"
+#include "net/IndirizzoLog.h"
 #include "net/PosaFile.h"
 #include "net/ThreadRete.h"
 #include "net/VersioneApp.h"
@@ -104,7 +105,7 @@ bool TAutoAggiornamento::Scarica(const QPointer<TAutoAggiornamento>& io, const Q
     QFile out(staging);
     const bool ok = client.Get(url, out) && client.StatusCode() == 200;
     out.close();
-    if (!ok) Log(QStringLiteral("Aggiornamento di ") + Contesto().NomeEseguibile + QStringLiteral(" non riuscito: ") + url +
+    if (!ok) Log(QStringLiteral("Aggiornamento di ") + Contesto().NomeEseguibile + QStringLiteral(" non riuscito: ") + IndirizzoPerLog(url) +
                  u' ' + QString::number(client.StatusCode()) + u' ' + client.ErrorText());
     return ok;
 }
