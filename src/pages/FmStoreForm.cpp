@@ -57,11 +57,11 @@ TRectangle* Pulsante(QWidget* parent, const QString& name, const QString& captio
     b->setCursor(Qt::PointingHandCursor);
     int x = 0;
     if (!icona.isEmpty()) {
-        Icona(b, QStringLiteral("img") + name.mid(2), icona, 18)->move(12, (h - 18) / 2);
-        x = 34;
+        Icona(b, QStringLiteral("img") + name.mid(2), icona, 18)->move(10, (h - 18) / 2);
+        x = 32;
     }
     auto* t = TestoPunti(b, QStringLiteral("tx") + name.mid(2), caption, 9, kBianco, true);
-    t->setGeometry(x, 0, w - x - 6, h);
+    t->setGeometry(x, 0, w - x - 4, h);
     t->SetHorzAlign(x ? taLeading : taCenter);
     return b;
 }
@@ -165,7 +165,7 @@ void TfmStore::CreaCassetto() {
     lineSelezione->SetHitTest(false);
     lineSelezione->setGeometry(28, 0, 124, 2);
 
-    btScaricaNomeApp = Pulsante(rMenuStore, QStringLiteral("btScaricaNomeApp"), QStringLiteral("Scarica per nome"), 150, 32,
+    btScaricaNomeApp = Pulsante(rMenuStore, QStringLiteral("btScaricaNomeApp"), QStringLiteral("Scarica per nome"), 158, 32,
                                 QStringLiteral("StoreScarica"));
     btScaricaNomeApp->SetStrokeThickness(1.5);
     txScaricaNomeApp = btScaricaNomeApp->findChild<TText*>(QStringLiteral("txScaricaNomeApp"));
@@ -196,7 +196,7 @@ void TfmStore::DisponiCassetto() {
     }
     const int h = rMenuStore->height();
     btHideMenu->move(0, h - 50);
-    btScaricaNomeApp->move(10, h - 50 - 40);
+    btScaricaNomeApp->move((kLarghezzaCassetto - btScaricaNomeApp->width()) / 2, h - 50 - 40);
 }
 
 void TfmStore::CreaIntestazione() {
