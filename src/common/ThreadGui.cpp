@@ -15,7 +15,7 @@ void EseguiProtetto(const std::function<void()>& passo) {
     try {
         passo();
     } catch (...) {
-        LogEccezione(QStringLiteral("Passo nel thread della GUI"));
+        LogEccezione(QStringLiteral("EseguiInGui"));
     }
 }
 

@@ -26,8 +26,9 @@ void LiberaNomeOriginale(const QString& originale) {
     RinumeraFile(originale, 3);
 }
 
+// Into place over whatever is still there (the previous file, kept aside as a second link), in one step.
 void Sposta(const QString& da, const QString& a) {
-    if (!QFile::rename(da, a))
+    if (!platform::MoveReplacing(da.toStdString(), a.toStdString()))
         throw EErroreSistema(QStringLiteral("Impossibile rinominare %1 in %2").arg(da, a), 0);
 }
 
@@ -95,7 +96,8 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
         if (Esiste(old)) QFile::remove(old);
         // An ".old" that cannot be removed (a folder, a locked file) keeps the current file where it is.
         if (Esiste(locale)) {
-            if (!QFile::rename(locale, old)) return rifiuta(QStringLiteral("Impossibile rinominare %1 in %2").arg(locale, old));
+            if (!platform::KeepAside(locale.toStdString(), old.toStdString()))
+                return rifiuta(QStringLiteral("Impossibile rinominare %1 in %2").arg(locale, old));
             spostato = true;
         }
     }
@@ -114,5 +116,7 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     if (!spostato) QFile::remove(locale);
     else if (!platform::MoveReplacing(parcheggio.toStdString(), locale.toStdString()))
         Log(QStringLiteral("Ripristino di ") + locale + QStringLiteral(" non riuscito: ") + TestoErroreSistema());
+    // A second link of a file still in place is left by the rename: it goes.
+    else if (Esiste(parcheggio)) QFile::remove(parcheggio);
     return false;
 }

@@ -60,6 +60,8 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
         out.close();
+        // Without its debug information the program packs in a fraction of the time.
+        ASSERT_EQ(QProcess::execute("objcopy", {"--strip-debug", dir.filePath("Quorvane")}), 0);
         ASSERT_TRUE(server.Publish({dir.filePath("Quorvane")}));
     }
     QString versioneAttuale() const { return VersioneFile(exe(), 2); }

@@ -31,7 +31,8 @@ void ServerProcess::Write(const QString& relativePath, const QByteArray& bytes) 
 bool ServerProcess::Publish(const QStringList& arguments) const {
     QProcess publish;
     publish.start(Executable(), QStringList{QStringLiteral("publish"), QStringLiteral("--root"), FRoot.path()} + arguments);
-    return publish.waitForFinished(30000) && publish.exitStatus() == QProcess::NormalExit && publish.exitCode() == 0;
+    // Packing a large executable on a busy machine takes a while.
+    return publish.waitForFinished(120000) && publish.exitStatus() == QProcess::NormalExit && publish.exitCode() == 0;
 }
 
 void ServerProcess::Restart(const QStringList& extraArguments) {

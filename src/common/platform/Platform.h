@@ -84,6 +84,11 @@ bool IsFileInUse(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 // Renames, replacing an existing `to` in one step.
 bool MoveReplacing(const std::string& from, const std::string& to);
+// Makes the file `from` reachable as `aside` (which must not exist) before a
+// new file replaces it: a second link where the file system has them, so that
+// `from` never goes missing; a rename elsewhere and on Windows, where a
+// running program can be renamed but not replaced.
+bool KeepAside(const std::string& from, const std::string& aside);
 bool RemoveFile(const std::string& path);
 
 // The extension of a shortcut file: ".lnk" on Windows, ".desktop" elsewhere.

@@ -475,6 +475,12 @@ bool RenameFile(const std::string& from, const std::string& to) {
 
 bool MoveReplacing(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
 
+bool KeepAside(const std::string& from, const std::string& aside) {
+    if (link(from.c_str(), aside.c_str()) == 0) return true;
+    if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK && errno != ENOSYS) return false;
+    return RenameFile(from, aside);
+}
+
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
 std::string ShortcutExtension() { return ".desktop"; }

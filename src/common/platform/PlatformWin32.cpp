@@ -319,6 +319,8 @@ bool MoveReplacing(const std::string& from, const std::string& to) {
     return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
+bool KeepAside(const std::string& from, const std::string& aside) { return RenameFile(from, aside); }
+
 bool RemoveFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != 0; }
 
 std::string ShortcutExtension() { return ".lnk"; }
