@@ -17,12 +17,8 @@ public:
     Q_INVOKABLE explicit TfmMsgDialogInput(QWidget* parent = nullptr);
 
     void InitFrame(TSwipeMenu* swipeMenu, TwsFrame* wsFrame) override;
-    void ReleaseFrame() override {}
     void ActivateFrame() override;
-    void DeactivateFrame() override {}
     bool BackRequest() override;
-    void MenuOpened() override {}
-    void MenuClosed() override {}
 
     enum TModo { mdPasswordAccesso = 1, mdImpostaPassword = 2, mdNomeApplicativo = 4 };
     int TipoMessaggio = 0;

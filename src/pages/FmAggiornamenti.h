@@ -37,8 +37,6 @@ public:
     void ActivateFrame() override;
     void DeactivateFrame() override;
     bool BackRequest() override;
-    void MenuOpened() override {}
-    void MenuClosed() override {}
 
     // ---- page state ----
     TDownloadFile* ListaAggiornamenti = nullptr;

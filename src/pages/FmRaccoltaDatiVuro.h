@@ -22,12 +22,7 @@ public:
 
     // ---- page interface ----
     void InitFrame(TSwipeMenu* swipeMenu, TwsFrame* wsFrame) override;
-    void ReleaseFrame() override {}
     void ActivateFrame() override;
-    void DeactivateFrame() override {}
-    bool BackRequest() override { return false; }
-    void MenuOpened() override {}
-    void MenuClosed() override {}
 
     // ---- page state ----
     QString CodiceChiave;

@@ -40,12 +40,8 @@ public:
 
     // ---- page interface ----
     void InitFrame(TSwipeMenu* swipeMenu, TwsFrame* wsFrame) override;
-    void ReleaseFrame() override {}
     void ActivateFrame() override;
-    void DeactivateFrame() override {}
     bool BackRequest() override;
-    void MenuOpened() override {}
-    void MenuClosed() override {}
 
     // ---- page state ----
     QThread* ThrSetup = nullptr;  // the running install task's thread; none between installs

@@ -43,8 +43,6 @@ public:
     void ActivateFrame() override;
     void DeactivateFrame() override;
     bool BackRequest() override;
-    void MenuOpened() override {}
-    void MenuClosed() override {}
 
     // ---- page state ----
     QString CategoriaSelected;

@@ -11,12 +11,7 @@ class TPaginaBase : public TRectangle, public IFrameView {
 public:
     explicit TPaginaBase(QWidget* parent) : TRectangle(parent) {}
     void InitFrame(TSwipeMenu* swipeMenu, TwsFrame* wsFrame) override { Swipe = swipeMenu, Host = wsFrame; }
-    void ReleaseFrame() override {}
     void ActivateFrame() override {}
-    void DeactivateFrame() override {}
-    bool BackRequest() override { return false; }
-    void MenuOpened() override {}
-    void MenuClosed() override {}
 
     TSwipeMenu* Swipe = nullptr;
     TwsFrame* Host = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The page interface: every page hosted by the swipe menu or by an overlay
 // frame host implements it. Hosts know pages only through it and through the
-// page registry (by class name), never by their own type.
+// page registry (by class name), never by their own type. A page overrides
+// only the calls it acts on.
 #include <QObject>
 
 class QWidget;
@@ -16,15 +17,15 @@ public:
     // Once, right after the page is made; `wsFrame` is none for a swipe-menu page.
     virtual void InitFrame(TSwipeMenu* swipeMenu, TwsFrame* wsFrame) = 0;
     // Once, just before the page is freed.
-    virtual void ReleaseFrame() = 0;
+    virtual void ReleaseFrame() {}
     // Each time the page has been made visible.
     virtual void ActivateFrame() = 0;
     // Each time, just before the page is hidden or replaced.
-    virtual void DeactivateFrame() = 0;
+    virtual void DeactivateFrame() {}
     // The user asked to go back; true when the page went back.
-    virtual bool BackRequest() = 0;
-    virtual void MenuOpened() = 0;
-    virtual void MenuClosed() = 0;
+    virtual bool BackRequest() { return false; }
+    virtual void MenuOpened() {}
+    virtual void MenuClosed() {}
 };
 
 
