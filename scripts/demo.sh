@@ -4,8 +4,9 @@
 # few of the maker's applications (real Windows executables with version
 # resources, some older than what is published), serves the publishing
 # folder with quorvane-server on 127.0.0.1, points the client's settings at
-# it and starts the client from the demo home. The server stops when the
-# client exits.
+# it, serves the data-collection endpoints over https with a certificate of
+# its own, and starts the client from the demo home. The servers stop when
+# the client exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -65,17 +66,35 @@ bash scripts/demo-setup.sh "$PUBLISH" "$WORK"
 # The Store's catalogues, pictures, sheets and Android package.
 bash scripts/demo-store.sh "$PUBLISH"
 
-PORT_FILE=$WORK/server.port
-"$SERVER" --root "$PUBLISH" --host 127.0.0.1 --port 0 --port-file "$PORT_FILE" >"$WORK/server.log" 2>&1 &
-SERVER_PID=$!
-trap 'kill "$SERVER_PID" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-  [ -s "$PORT_FILE" ] && break
-  kill -0 "$SERVER_PID" 2>/dev/null || { cat "$WORK/server.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$PORT_FILE" ] || { echo "quorvane-server did not start" >&2; exit 1; }
-URL="http://127.0.0.1:$(cat "$PORT_FILE")"
+# The data-collection posts go over https: a certificate of the demo's own for
+# 127.0.0.1, which the client's settings name as a trusted CA.
+CERT=$WORK/demo-cert.pem
+KEY=$WORK/demo-key.pem
+openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj "/CN=127.0.0.1" \
+  -addext "subjectAltName=IP:127.0.0.1" -addext "basicConstraints=critical,CA:TRUE" \
+  -keyout "$KEY" -out "$CERT" 2>/dev/null
+
+PIDS=()
+trap 'kill "${PIDS[@]}" 2>/dev/null || true' EXIT
+# Starts quorvane-server with the given options and prints its port.
+start_server() {
+  local name=$1
+  shift
+  local port_file=$WORK/$name.port
+  "$SERVER" --host 127.0.0.1 --port 0 --port-file "$port_file" "$@" >"$WORK/$name.log" 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 100); do
+    [ -s "$port_file" ] && break
+    kill -0 "${PIDS[-1]}" 2>/dev/null || { cat "$WORK/$name.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  [ -s "$port_file" ] || { echo "quorvane-server ($name) did not start" >&2; exit 1; }
+}
+start_server server --root "$PUBLISH"
+URL="http://127.0.0.1:$(cat "$WORK/server.port")"
+mkdir -p "$WORK/dati"
+start_server dati --root "$PUBLISH" --data "$WORK/dati" --tls-cert "$CERT" --tls-key "$KEY"
+DATA_URL="https://127.0.0.1:$(cat "$WORK/dati.port")"
 
 cp "$ROOT/build/bin/Quorvane" "$HOME_DIR/Quorvane"
 cat >"$HOME_DIR/Quorvane.ini" <<INI
@@ -85,14 +104,23 @@ CatalogServer=$URL
 DownloadServer=$URL
 HomePageAurem=$URL/sito/index.html
 HomePageZelma=$URL/sito/index.html
+DataServer=$DATA_URL
+WebHost=$DATA_URL
+CertificatoCA=$CERT
 [CONFIG]
 CodiceCliente=DEMO
 INI
 
 echo "Update server: $URL (publishing folder $PUBLISH)"
+echo "Data server:   $DATA_URL (records in $WORK/dati)"
 echo "Home folder:   $HOME_DIR"
-echo "Starting Quorvane; the server stops when it exits."
+echo "Starting Quorvane; the servers stop when it exits."
 cd "$HOME_DIR"
 # The web view refuses its sandbox to root; as root (CI, containers) it runs without.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
-./Quorvane "$@"
+status=0
+./Quorvane "$@" || status=$?
+# A self-update starts the new executable and ends this one: the servers stay
+# up while a client of this home folder runs.
+while pgrep -f -- "^$HOME_DIR/Quorvane" >/dev/null || pgrep -f -- "^\./Quorvane" >/dev/null; do sleep 1; done
+exit "$status"

@@ -15,6 +15,7 @@
 #include "ui/list/UiList.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 const QString kPercorso = QStringLiteral("/datinewVUROstore.php");
@@ -105,7 +106,9 @@ void TfmRaccoltaDatiVuro::ActivateFrame() {
 
 void TfmRaccoltaDatiVuro::resizeEvent(QResizeEvent* e) {
     TLayout::resizeEvent(e);
-    uiList->NodeAlign(0);
+    // The scroll box takes its new size from its aligned parent after this
+    // event: the form follows its width once it has it.
+    QTimer::singleShot(0, this, [this] { uiList->NodeAlign(0); });
 }
 
 TAlphaColor TfmRaccoltaDatiVuro::ColoreAccento() const { return SwipeMenu ? SwipeMenu->ColorSelect : 0xFFFFA500; }

@@ -10,6 +10,7 @@
 #include "pages/FmRaccoltaDatiFE.h"
 #include "pages/FmRaccoltaDatiVuro.h"
 #include "pages/RegistraPagine.h"
+#include "support/CertificatoTest.h"
 #include "support/Screenshot.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
@@ -383,6 +384,28 @@ TEST_F(RaccoltaDati, PlainHttpOnlyWhenTheSettingAllowsIt) {
     }
 }
 
+TEST_F(RaccoltaDati, OverHttpsAnAcceptIsTheOnlyAttemptAndAnUntrustedServerGetsNothing) {
+    // Plain http is allowed here, so only the https answer keeps a second attempt away.
+    CertificatoTest certificato;
+    ASSERT_TRUE(certificato.isValid());
+    for (const bool fidato : {true, false}) {
+        SCOPED_TRACE(fidato);
+        Apri(certificato.ArgomentiServer(), true);
+        IniStr("SERVER", "CertificatoCA", fidato ? certificato.FileCertificato() : QString(), false, true);
+        auto* p = ApriDalMenu<TfmRaccoltaDatiVuro>(frm->btRaccoltaDatiVuroStore);
+        ASSERT_NE(p, nullptr);
+        Scrivi(p->etVuroStore, QStringLiteral("VURO Lucca"));
+        Scrivi(p->etAddress, QStringLiteral("Via Fillungo 1 - Lucca"));
+        Premi(p->btInvia);
+        EXPECT_EQ(Testi(), QStringList{fidato ? QStringLiteral("Dati nuovo VURO STORE registrati correttamente")
+                                              : kErroreRete});
+        EXPECT_EQ(Registrati("dati_vuro_store").size(), fidato ? 1 : 0);
+        if (fidato) EXPECT_EQ(TestoLog().count(QStringLiteral("Server: ")), 1);
+        TearDown();
+        messaggi.clear();
+    }
+}
+
 TEST_F(RaccoltaDati, StorePageChecksPreviewsAndRemembersAfterAFailedPost) {
     Apri();
     auto* p = ApriDalMenu<TfmRaccoltaDatiVuro>(frm->btRaccoltaDatiVuroStore);
@@ -390,6 +413,9 @@ TEST_F(RaccoltaDati, StorePageChecksPreviewsAndRemembersAfterAFailedPost) {
     EXPECT_EQ(p->CodiceChiave, kCodice);
     EXPECT_EQ(p->txStoreName->Text(), QStringLiteral("VURO STORE"));
     EXPECT_EQ(p->txAddress->Text(), QStringLiteral("store address - city"));
+    // The form fills the page's width.
+    QTest::qWait(50);
+    EXPECT_GE(p->rInsegna->width(), p->psDati->width() - 60);
     SalvaScreenshot(frm.get(), "raccolta_vuro_vuota");
 
     Scrivi(p->etVuroStore, QStringLiteral("Da"));
