@@ -56,8 +56,10 @@ void TfmRaccoltaDatiVuro::CreaControlli() {
     // The shop sign as it will look.
     rInsegna = new TRectangle(layDati);
     rInsegna->SetName(QStringLiteral("rInsegna"));
-    rInsegna->setGeometry(20, 10, 560, 120);
-    rInsegna->SetAnchors(TAnchors(akLeft | akTop | akRight));
+    // Stacked from the top and as wide as the page: the form follows the page's width.
+    rInsegna->resize(560, 120);
+    rInsegna->SetAlign(alTop);
+    rInsegna->SetMargins(QMargins(20, 10, 20, 10));
     rInsegna->SetFill(0xFF1B1F24);
     rInsegna->SetStroke(0);
     rInsegna->SetRadius(10);
@@ -75,20 +77,25 @@ void TfmRaccoltaDatiVuro::CreaControlli() {
     txAddress->SetMargins(QMargins(12, 0, 12, 8));
 
     etVuroStore = new TCampoDati(layDati, QStringLiteral("etVuroStore"), QStringLiteral("Nome dello store"));
-    etVuroStore->setGeometry(20, 150, 560, etVuroStore->height());
-    etVuroStore->SetAnchors(TAnchors(akLeft | akTop | akRight));
+    etVuroStore->SetAlign(alTop);
+    etVuroStore->SetMargins(QMargins(20, 10, 20, 0));
     etVuroStore->SetPrompt(QStringLiteral("VURO STORE"));
     etVuroStore->Edit->setMaxLength(40);
     connect(etVuroStore->Edit, &QLineEdit::textChanged, this, [this](const QString& t) { txStoreName->SetText(t); });
     etAddress = new TCampoDati(layDati, QStringLiteral("etAddress"), QStringLiteral("Indirizzo sede locale o sottotitolo"));
-    etAddress->setGeometry(20, 220, 560, etAddress->height());
-    etAddress->SetAnchors(TAnchors(akLeft | akTop | akRight));
+    etAddress->SetAlign(alTop);
+    etAddress->SetMargins(QMargins(20, 10, 20, 0));
     etAddress->Edit->setMaxLength(80);
     connect(etAddress->Edit, &QLineEdit::textChanged, this, [this](const QString& t) { txAddress->SetText(t); });
 
-    btInvia = PulsanteRaccolta(layDati, QStringLiteral("btInvia"), QStringLiteral("Conferma e invia dati"), 260);
-    btInvia->move(600 - 20 - 260, 310);
-    btInvia->SetAnchors(TAnchors(akTop | akRight));
+    auto* rigaInvia = new TLayout(layDati);
+    rigaInvia->SetName(QStringLiteral("layInvia"));
+    rigaInvia->resize(560, 60);
+    rigaInvia->SetAlign(alTop);
+    rigaInvia->SetHitTest(true);
+    btInvia = PulsanteRaccolta(rigaInvia, QStringLiteral("btInvia"), QStringLiteral("Conferma e invia dati"), 260);
+    btInvia->SetAlign(alRight);
+    btInvia->SetMargins(QMargins(0, 20, 20, 0));
     btInvia->OnClick = [this](QObject*) { btInviaClick(); };
     uiList->AddObj(layDati);
 }
