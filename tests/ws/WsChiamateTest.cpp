@@ -118,6 +118,18 @@ TEST(WsAsynCall, RepliesAndErrorsOnTheGuiThread) {
         }
     }
 
+    // Before any login these find the server from the configured address alone.
+    auto nuovo = NuovoClient(IndirizzoDi(server));
+    nuovo->AsynCall(r.Evento(), QStringLiteral("GetPublicIP"), {}, {}, 5000);
+    nuovo->AsynCall(r.Evento(), QStringLiteral("CheckCloud"), {}, {}, 5000);
+    ASSERT_TRUE(r.Attendi(5));
+    QStringList altre{r.Risposte[3].Resp, r.Risposte[4].Resp};
+    altre.sort();
+    EXPECT_EQ(altre, (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("CLOUD OK")}));
+    EXPECT_EQ(nuovo->RemotePort(), QString::number(server.Port()));
+    EXPECT_FALSE(nuovo->isLogged());
+    r.Risposte.resize(3);
+
     // No server: "timeout".
     const QString indirizzo = IndirizzoDi(server);
     server.Restart(ArgomentiWs());

@@ -3,6 +3,7 @@
 
 #include "common/ChiaviWs.h"
 #include "common/Impostazioni.h"
+#include "support/CertificatoTest.h"
 #include "support/TestoLog.h"
 
 #include <QRandomGenerator>
@@ -161,4 +162,26 @@ TEST(WsLogin, UserLoginWithScrambledPassword) {
             EXPECT_TRUE(client->LastLoginResp().contains(QStringLiteral("LG11")));
         }
     }
+}
+
+// Over https the server's certificate must be trusted; a self-signed one is
+// refused until the settings name it.
+TEST(WsLogin, HttpsOnlyWithATrustedCertificate) {
+    TempHome home;
+    CertificatoTest certificato;
+    ASSERT_TRUE(certificato.isValid());
+    ServerProcess server(ArgomentiWs(certificato.ArgomentiServer()));
+    ASSERT_TRUE(server.isRunning());
+    auto rifiutato = NuovoClient(IndirizzoDi(server), true);
+    EXPECT_FALSE(rifiutato->Login(3000));
+    EXPECT_EQ(rifiutato->ErrorCode(), QStringLiteral("offline"));
+
+    IniStr(QStringLiteral("SERVER"), QStringLiteral("CertificatoCA"), certificato.FileCertificato(), false, true);
+    auto client = NuovoClient(IndirizzoDi(server), true);
+    ASSERT_TRUE(client->Login(5000));
+    EXPECT_TRUE(client->RemoteHttps());
+    EXPECT_TRUE(client->BaseUrl().startsWith(QStringLiteral("https://127.0.0.1:")));
+    QString risultato;
+    client->wsCall(QStringLiteral("Prova"), {}, risultato, 0, 5000);
+    EXPECT_TRUE(risultato.contains(QStringLiteral("\"SuccessStatus\":true")));
 }
