@@ -107,3 +107,8 @@ cat >"$PUBLISH/dse/appszelma.dse" <<'JSON'
  {"codeapp":"KORVA","name":"Korva Mobile","description":"Inventario dal telefono.","categoriesst":"MOBILE","tagsearchst":"inventario","screenName":"korva.svg","PlayStore":"https://play.google.com/store/apps/details?id=com.example.korva","isFree":1}
 ],"AppCategory":[{"Category":"RETAIL"}]}
 JSON
+
+# Catalogues travel in the Windows code page, as the maker's servers keep them.
+for f in "$PUBLISH/dse/apps.dse" "$PUBLISH/dse/appszelma.dse"; do
+  iconv -f UTF-8 -t WINDOWS-1252 "$f" >"$f.tmp" && mv "$f.tmp" "$f"
+done

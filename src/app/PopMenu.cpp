@@ -6,12 +6,17 @@
 #include "ui/kit/Text.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace {
 constexpr int kAltezzaVoce = 48;
 constexpr int kIcona = 24;
 constexpr int kMargineIcona = 12;
+constexpr int kMargineTesto = 8;
+constexpr int kMargineDestro = 10;
+constexpr int kPixelTesto = 14;
+constexpr int kPixelMinimo = 11;
 constexpr TAlphaColor kPremuto = 0xFFEAF3FA;
 }  // namespace
 
@@ -33,15 +38,33 @@ TPopMenuVoce::TPopMenuVoce(QWidget* parent, const QString& name, const QString& 
     FTesto->setObjectName(QStringLiteral("tx") + name.mid(2));
     FTesto->SetText(text);
     QFont f(QStringLiteral("Calibri"));
-    f.setPixelSize(14);
+    f.setPixelSize(kPixelTesto);
     FTesto->setFont(f);
     FTesto->SetFontColor(QColor(0x35, 0x35, 0x35));
     FTesto->SetWordWrap(true);
     FTesto->SetHorzAlign(taLeading);
     FTesto->SetAlign(alClient);
-    FTesto->SetMargins(QMargins(8, 0, 10, 0));
+    FTesto->SetMargins(QMargins(kMargineTesto, 0, kMargineDestro, 0));
     FTesto->SetHitTest(false);
     Realign();
+    AdattaTesto();
+}
+
+void TPopMenuVoce::resizeEvent(QResizeEvent* e) {
+    TRectangle::resizeEvent(e);
+    AdattaTesto();
+}
+
+void TPopMenuVoce::AdattaTesto() {
+    const int larghezza = width() - kIcona - 2 * kMargineIcona - kMargineTesto - kMargineDestro;
+    if (!FTesto || larghezza <= 0) return;
+    QFont f = FTesto->font();
+    for (int px = kPixelTesto; px >= kPixelMinimo; --px) {
+        f.setPixelSize(px);
+        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, larghezza, 0), Qt::TextWordWrap, FTesto->Text());
+        if (r.height() <= height() - 4) break;
+    }
+    if (f.pixelSize() != FTesto->font().pixelSize()) FTesto->setFont(f);
 }
 
 void TPopMenuVoce::changeEvent(QEvent* e) {

@@ -21,8 +21,12 @@ protected:
     void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // A caption that needs more lines than the row holds gets a smaller font.
+    void AdattaTesto();
+
     TImage* FIcona = nullptr;
     TText* FTesto = nullptr;
 };

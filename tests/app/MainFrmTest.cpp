@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -143,6 +144,10 @@ TEST_P(MainFrmTest, WithApplicationsTheUpdatesTabAndTheMenuWithItsEntries) {
         for (TPopMenuVoce* voce : f.frm->popMenu->Voci()) {
             // Icon with its margins of 12, then the text 8 further right.
             EXPECT_EQ(voce->Testo()->x(), 12 + 24 + 12 + 8) << voce->objectName().toStdString();
+            // The whole caption fits its row: none of its lines is cut.
+            const TText* t = voce->Testo();
+            const QRect testo = QFontMetrics(t->font()).boundingRect(QRect(0, 0, t->width(), 0), Qt::TextWordWrap, t->Text());
+            EXPECT_LE(testo.height(), t->height()) << voce->objectName().toStdString();
         }
         if (c.enabled) SalvaScreenshot(f.frm.get(), "finestra_menu_aperto");
 
