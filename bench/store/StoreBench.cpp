@@ -11,6 +11,8 @@
 #include "ui/kit/ScrollBox.h"
 #include "ui/list/UiList.h"
 
+#include "MemoriaPicco.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,14 +27,6 @@
 namespace {
 
 constexpr int Applicazioni = 5000;
-
-long PeakKiB() {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 QString Catalogo() {
     static const char* const categorie[] = {"RETAIL", "RISTORAZIONE", "PLANNING", "MOBILE|RETAIL", "MODULO", "UTILITY"};
@@ -78,8 +72,9 @@ int main(int argc, char** argv) {
     // 1. Import against a DOM parse of the same UTF-16 text.
     const double dom = MedianaMs(7, [&] {
         rapidjson::GenericDocument<rapidjson::UTF16<char16_t>> d;
-        d.Parse(reinterpret_cast<const char16_t*>(testo.utf16()), size_t(testo.size()));
-        if (d.HasParseError() || d["App"].Size() != Applicazioni) std::abort();
+        rapidjson::GenericStringStream<rapidjson::UTF16<char16_t>> flusso(reinterpret_cast<const char16_t*>(testo.utf16()));
+        d.ParseStream(flusso);
+        if (d.HasParseError() || d[u"App"].Size() != Applicazioni) std::abort();
     });
     TItemApps modello;
     const double importa = MedianaMs(7, [&] {

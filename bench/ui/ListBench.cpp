@@ -8,6 +8,8 @@
 #include "ui/kit/ScrollBox.h"
 #include "ui/list/UiList.h"
 
+#include "MemoriaPicco.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,14 +19,6 @@
 namespace {
 
 constexpr int Rows = 5000;
-
-long PeakKiB() {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 struct Page {
     TControl form;

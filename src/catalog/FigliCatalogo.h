@@ -13,7 +13,8 @@ namespace catalogo {
 // Puts Nuovo before or after Trova; at the end when Trova is not in the list.
 template <class T>
 void Inserisci(QList<T*>& lista, T* nuovo, const T* trova, bool prima) {
-    const qsizetype i = lista.indexOf(const_cast<T*>(trova));
+    // No place given: appended without a scan, so a whole catalogue loads in linear time.
+    const qsizetype i = trova ? lista.indexOf(const_cast<T*>(trova)) : -1;
     if (i < 0) lista.append(nuovo);
     else lista.insert(prima ? i : i + 1, nuovo);
 }
