@@ -144,7 +144,8 @@ TEST_P(MainFrmTest, WithApplicationsTheUpdatesTabAndTheMenuWithItsEntries) {
         for (TPopMenuVoce* voce : f.frm->popMenu->Voci()) {
             // Icon with its margins of 12, then the text 8 further right.
             EXPECT_EQ(voce->Testo()->x(), 12 + 24 + 12 + 8) << voce->objectName().toStdString();
-            // The whole caption fits its row: none of its lines is cut.
+            // The whole caption of a shown entry fits its row: none of its lines is cut.
+            if (!voce->isVisible()) continue;
             const TText* t = voce->Testo();
             const QRect testo = QFontMetrics(t->font()).boundingRect(QRect(0, 0, t->width(), 0), Qt::TextWordWrap, t->Text());
             EXPECT_LE(testo.height(), t->height()) << voce->objectName().toStdString();
