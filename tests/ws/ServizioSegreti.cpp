@@ -3,6 +3,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QStandardPaths>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +35,13 @@ ServizioSegreti::ServizioSegreti() {
     env.insert(QStringLiteral("XDG_DATA_HOME"), cartella + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), cartella + QStringLiteral("/run"));
 
+    // Each daemon in a session of its own: the keyring signals its whole
+    // process group when its bus goes away, which must not reach the test.
+    for (QProcess* p : {&FBus, &FPortachiavi})
+        p->setChildProcessModifier([] {
+            ::setsid();
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // they end with the test process
+        });
     FBus.setProcessEnvironment(env);
     FBus.start(QStringLiteral("dbus-daemon"),
                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
@@ -66,13 +76,8 @@ ServizioSegreti::ServizioSegreti() {
     FAttivo = true;
 }
 
-ServizioSegreti::~ServizioSegreti() {
-    for (QProcess* p : {&FPortachiavi, &FBus}) {
-        if (p->state() == QProcess::NotRunning) continue;
-        p->terminate();
-        if (!p->waitForFinished(3000)) {
-            p->kill();
-            p->waitForFinished(3000);
-        }
-    }
+ServizioSegreti& ServizioSegreti::DelProcesso() {
+    // Never destroyed: its QProcess objects would stop the daemons while the process still runs.
+    static ServizioSegreti* servizio = new ServizioSegreti;
+    return *servizio;
 }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -170,7 +171,7 @@ TEST(WsLoginFinestra, NoKeychainServiceKeepsNoPassword) {
 }
 
 TEST(WsLoginFinestra, RemembersThePasswordInTheKeychain) {
-    ServizioSegreti segreti;
+    const ServizioSegreti& segreti = ServizioSegreti::DelProcesso();
     if (!segreti.isAttivo()) GTEST_SKIP() << "no secret service could start: " << segreti.Motivo().toStdString();
     TempHome home;
     ServerProcess server(ArgomentiUtente());
@@ -225,4 +226,43 @@ TEST(WsLoginFinestra, RemembersThePasswordInTheKeychain) {
     }
     EXPECT_EQ(codiceErrore, QStringLiteral("LG11"));
     EXPECT_EQ(accessi.size(), 3);
+}
+
+// Keys as the user presses them: Enter moves from the name to the password and
+// confirms from there; a blank field gets the focus instead of a confirmation.
+TEST(WsLoginFinestra, KeysAndBlankFields) {
+    TempHome home;
+    QTemporaryDir vuota;
+    const QByteArray prima = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + vuota.path() + "/nessun-bus").toLocal8Bit());
+    TwsLoginFrm finestra;
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    EXPECT_FALSE(finestra.isAutoLogin());
+
+    QTest::mouseClick(finestra.btConferma, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), finestra.etUser);
+    EXPECT_TRUE(finestra.isVisible());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("mario"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), finestra.etPassword);
+    QTest::mouseClick(finestra.btConferma, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), finestra.etPassword);
+    EXPECT_TRUE(finestra.isVisible());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    QTest::mouseClick(finestra.btOcchio, Qt::LeftButton);
+    EXPECT_EQ(finestra.etPassword->echoMode(), QLineEdit::Normal);
+    SalvaScreenshot(&finestra, QStringLiteral("ws-login-password-visibile"));
+    QTest::mouseClick(finestra.btOcchio, Qt::LeftButton);
+    EXPECT_EQ(finestra.etPassword->echoMode(), QLineEdit::Password);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(finestra.result(), QDialog::Accepted);
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_EQ(IniStr(QStringLiteral("wsLogin"), QStringLiteral("user"), {}), QStringLiteral("mario"));
+    EXPECT_FALSE(IniBool(QStringLiteral("wsLogin"), QStringLiteral("autoload"), true));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", prima);
 }

@@ -124,6 +124,13 @@ TEST(WsLogin, AlternativePortWhenTheMainOneIsClosed) {
         if (candidato->isRunning() && candidato->Port() == alternativa) server = std::move(candidato);
     }
     ASSERT_TRUE(server) << "no free port pair found";
+    // A plain client goes there on its own; one that asked for https only when plain http is allowed.
+    auto semplice = NuovoClient(QStringLiteral("127.0.0.1:%1").arg(principale), false);
+    EXPECT_TRUE(semplice->Login(3000));
+    auto sicuro = NuovoClient(QStringLiteral("127.0.0.1:%1").arg(principale), true);
+    EXPECT_FALSE(sicuro->Login(3000));
+    EXPECT_EQ(sicuro->ErrorCode(), QStringLiteral("offline"));
+    IniBool(QStringLiteral("WSCLIENT"), QStringLiteral("AncheHttp"), true, false, true);
     auto client = NuovoClient(QStringLiteral("127.0.0.1:%1").arg(principale), true);
     ASSERT_TRUE(client->Login(3000));
     EXPECT_EQ(client->RemotePort(), QString::number(server->Port()));

@@ -169,11 +169,19 @@ bool TwsClient::TestIP(const QString& remIP, const QString& remPort, int timeOut
     return true;
 }
 
+// With Https set, the plain-http alternative port would let anyone who can
+// block the main port make the client send its login in clear: it is tried
+// only when [WSCLIENT] AncheHttp allows it.
+QString TwsClient::PortaAlternativaConsentita(const QString& porta) const {
+    if (Https && !IniBool(QStringLiteral("WSCLIENT"), QStringLiteral("AncheHttp"), false)) return {};
+    return PortaAlternativa(porta);
+}
+
 bool TwsClient::TrovaPerCodice(const QString& codice) {
     const QString sezione = QStringLiteral("wsClient");
     const TIndirizzoWs indirizzo = LeggiIndirizzoWs(RemoteIPOrKeyCode());
     const QString porta = indirizzo.Porta;
-    const QString alternativa = PortaAlternativa(porta);
+    const QString alternativa = PortaAlternativaConsentita(porta);
     const QString lastIP = IniStr(sezione, codice + QStringLiteral("_LastIP"), {});
     const QString lastPort = IniStr(sezione, codice + QStringLiteral("_LastPort"), porta);
     const bool lastHttps = IniBool(sezione, codice + QStringLiteral("_LastHttps"), Https);
@@ -222,12 +230,12 @@ bool TwsClient::TrovaServer(int timeOut) {
     Aggiorna([&](TStato& s) { s.KeyCode = indirizzo.KeyCode; });
     if (!indirizzo.KeyCode.isEmpty()) return TrovaPerCodice(indirizzo.KeyCode);
     if (TestIP(indirizzo.Host, indirizzo.Porta, timeOut, Https)) return true;
-    if (TestIP(indirizzo.Host, PortaAlternativa(indirizzo.Porta), timeOut, false)) return true;
+    if (TestIP(indirizzo.Host, PortaAlternativaConsentita(indirizzo.Porta), timeOut, false)) return true;
     if (SecondRemoteIP.isEmpty()) return false;
     const TIndirizzoWs seconda = LeggiIndirizzoWs(SecondRemoteIP);
     const QString host = seconda.Host.isEmpty() ? seconda.KeyCode : seconda.Host;
     if (TestIP(host, seconda.Porta, timeOut, Https)) return true;
-    return TestIP(host, PortaAlternativa(seconda.Porta), timeOut, false);
+    return TestIP(host, PortaAlternativaConsentita(seconda.Porta), timeOut, false);
 }
 
 // Login and session ---------------------------------------------------------------

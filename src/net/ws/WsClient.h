@@ -33,7 +33,7 @@ public:
     QString CodeApp;
     QString GroupApp;
     QString AppVersion;
-    bool Https = true;
+    bool Https = true;          // the main port over TLS; the plain alternative port only as [WSCLIENT] AncheHttp allows
     QString GroupID;
     QString ID;                 // sent as "ID" at login when set
     bool Debug = false;
@@ -143,6 +143,7 @@ private:
     void ServerCall(const QString& subPath, const QString& text, QString& result, int timeOut);
     bool TestCall(const QString& base, int timeOut, bool https, QString& reply, const QString& testo);
     bool TrovaServer(int timeOut);
+    QString PortaAlternativaConsentita(const QString& porta) const;
     bool TrovaPerCodice(const QString& codice);
     bool LeggiDeviceID();
     qint64 Adesso() const;

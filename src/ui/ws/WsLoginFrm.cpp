@@ -33,7 +33,8 @@ TwsLoginFrm::TwsLoginFrm(QWidget* parent) : QDialog(parent) {
         " border: 1.5px solid #0E5A8A; }"
         "QPushButton#btConferma { background: #0E5A8A; color: white; }"
         "QPushButton#btAnnulla { background: white; color: #0E5A8A; }"
-        "QToolButton { border: none; }"));
+        "QToolButton { border: none; border-radius: 13px; padding: 3px; }"
+        "QToolButton:checked { background: #D3E4EF; }"));
 
     txTitolo = new QLabel(QStringLiteral("LOGIN UTENTE"), this);
     txTitolo->setObjectName(QStringLiteral("txTitolo"));
