@@ -53,6 +53,23 @@ TEST(WsLogin, ByHostKeepsTheDeviceIdentifier) {
     EXPECT_NE(terzo->DeviceID(), QStringLiteral("QVDV123456"));
 }
 
+// The server is proved by echoing the user's date text, which travels in the
+// Windows code page: a regional format outside it must not hide the server.
+TEST(WsLogin, AnyRegionalDateFormat) {
+    TempHome home;
+    ServerProcess server(ArgomentiWs());
+    ASSERT_TRUE(server.isRunning());
+    const QLocale prima;
+    for (const QLocale& locale : {QLocale(QLocale::Italian, QLocale::Italy), QLocale(QLocale::Chinese, QLocale::China),
+                                  QLocale(QLocale::Russian, QLocale::Russia)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        EXPECT_TRUE(NuovoClient(IndirizzoDi(server))->TestIP(QStringLiteral("127.0.0.1"),
+                                                              QString::number(server.Port()), 3000, false));
+    }
+    QLocale::setDefault(prima);
+}
+
 TEST(WsLogin, MissingSettingsOrServer) {
     TempHome home;
     ServerProcess server(ArgomentiWs());

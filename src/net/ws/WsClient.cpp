@@ -133,7 +133,10 @@ bool TwsClient::TestIP(const QString& remIP, const QString& remPort, int timeOut
     VLog(QStringLiteral("Test IP ") + remIP + QStringLiteral(" : ") + remPort);
     if (remIP.trimmed().isEmpty() || remPort.trimmed().isEmpty()) return false;
     const QString base = BaseUrlWs(remIP, remPort, bHttps, CodeApp);
-    const QString testo = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::LongFormat);
+    const QDateTime adesso = QDateTime::currentDateTime();
+    QString testo = QLocale().toString(adesso, QLocale::LongFormat);
+    // The text goes out in the Windows code page and must come back unchanged.
+    if (FromAnsi(ToAnsi(testo)) != testo) testo = adesso.toString(Qt::ISODate);
     QString reply;
     if (!TestCall(base, timeOut, bHttps, reply, testo)) return false;
     const qsizetype posServer = reply.indexOf(QStringLiteral("SERVER"));
