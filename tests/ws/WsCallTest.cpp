@@ -235,7 +235,10 @@ TEST(WsLoginFinestra, KeysAndBlankFields) {
     QTemporaryDir vuota;
     const QByteArray prima = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + vuota.path() + "/nessun-bus").toLocal8Bit());
+    IniStr(QStringLiteral("wsLogin"), QStringLiteral("pwd"), QStringLiteral("vecchia-in-chiaro"), false, true);
     TwsLoginFrm finestra;
+    EXPECT_FALSE(QString::fromUtf8(home.Read(QStringLiteral("Quorvane.ini"))).contains(QStringLiteral("vecchia")));
+    EXPECT_TRUE(finestra.Password().isEmpty());
     finestra.show();
     finestra.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));

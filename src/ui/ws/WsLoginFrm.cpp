@@ -1,6 +1,7 @@
 #include "ui/ws/WsLoginFrm.h"
 
 #include "common/Impostazioni.h"
+#include "common/Log.h"
 #include "ui/ws/PasswordKeychain.h"
 
 #include <QCheckBox>
@@ -88,6 +89,11 @@ TwsLoginFrm::TwsLoginFrm(QWidget* parent) : QDialog(parent) {
     etUser->installEventFilter(this);
     etPassword->installEventFilter(this);
 
+    // A password left in clear by an older settings file is dropped, never used.
+    if (!IniStr(kSezione, QStringLiteral("pwd"), {}).isEmpty()) {
+        IniStr(kSezione, QStringLiteral("pwd"), {}, false, true);
+        Log(QStringLiteral("wsLogin: password in chiaro tolta dal file delle impostazioni"));
+    }
     etUser->setText(IniStr(kSezione, QStringLiteral("user"), {}));
     const bool autoload = IniBool(kSezione, QStringLiteral("autoload"), false);
     if (autoload) etPassword->setText(LeggiPasswordKeychain(ChiavePasswordLogin()).value_or(QString()));
