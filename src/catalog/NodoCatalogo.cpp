@@ -3,6 +3,7 @@
 #include "net/EasyJSON.h"
 #include "net/JsonTokenReader.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -21,7 +22,7 @@ void ScriviValore(TEasyJSON& scratch, const QString& key, const TJsonToken& t) {
 }  // namespace
 
 void TNodoCatalogo::ImportJson(const QString& StJson, bool ClearAll) {
-    if (StJson.trimmed().isEmpty()) return;
+    if (std::all_of(StJson.cbegin(), StJson.cend(), [](QChar c) { return c.isSpace(); })) return;
     if (ClearAll) Clear();
 
     TJsonTokenReader reader(TokenizzaJSON(StJson));

@@ -1,6 +1,8 @@
 #include "net/RapidJsonConfig.h"
 #include "net/JsonTokenReader.h"
 
+#include <algorithm>
+
 #include <rapidjson/encodings.h>
 #include <rapidjson/reader.h>
 
@@ -86,7 +88,7 @@ private:
 std::shared_ptr<const TJsonTokens> TokenizzaJSON(const QString& testo) {
     auto risultato = std::make_shared<TJsonTokens>();
     // An empty text simply has no tokens.
-    if (testo.trimmed().isEmpty())
+    if (std::all_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isSpace(); }))
         return risultato;
     TestoStream stream(reinterpret_cast<const char16_t*>(testo.constData()), size_t(testo.size()));
     Raccoglitore raccoglitore(risultato->Tokens);
