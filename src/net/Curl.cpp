@@ -3,6 +3,7 @@
 #include "common/Impostazioni.h"
 #include "net/CertificatoCA.h"
 #include "net/IndirizzoLog.h"
+#include "net/ProxySistema.h"
 
 #include <QElapsedTimer>
 #include <QUrl>
@@ -27,17 +28,6 @@ struct TStato {
     bool StatoHttps = false;     // some request of this transfer went over https
     bool Declassata = false;     // a redirect led from https to http
 };
-
-// Loopback never goes through a proxy, and the user's own exemptions still
-// hold: CURLOPT_NOPROXY replaces the environment's list rather than adding to it.
-QByteArray EsclusiDalProxy() {
-    QByteArray utente = qgetenv("no_proxy").trimmed();
-    if (utente.isEmpty()) utente = qgetenv("NO_PROXY").trimmed();
-    if (utente == "*") return utente;  // libcurl honours "*" only as the whole list
-    QByteArray lista = "localhost,127.0.0.1,::1";
-    if (!utente.isEmpty()) lista += ',' + utente;
-    return lista;
-}
 
 int StatusCorrente(CURL* h) {
     long code = 0;
@@ -136,8 +126,9 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray fileCA = FileCertificatoCA();
     AggiungiCertificatoCA(h, fileCA);
-    const QByteArray noProxy = EsclusiDalProxy();
-    curl_easy_setopt(h, CURLOPT_NOPROXY, noProxy.constData());
+    const TProxyRichiesta proxy = ProxyPerIndirizzo(url);
+    if (!proxy.Proxy.isEmpty()) curl_easy_setopt(h, CURLOPT_PROXY, proxy.Proxy.constData());
+    curl_easy_setopt(h, CURLOPT_NOPROXY, proxy.Esclusi.constData());
     if (!r.UserAgent.isEmpty()) curl_easy_setopt(h, CURLOPT_USERAGENT, r.UserAgent.constData());
     if (r.SeguiRedirect) {
         curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);

@@ -2,7 +2,7 @@
 // The one place that drives libcurl. Every request of the program goes
 // through EseguiCurl: certificates verified (the system's store plus
 // [SERVER] CertificatoCA), only http/https (also across redirects, never from
-// https back to http), loopback never through a proxy, and a stall time-out
+// https back to http), the system's proxy (net/ProxySistema.h), and a stall time-out
 // that ends a transfer when no byte moves for too long.
 #include <QByteArray>
 #include <QList>

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     Show("CreateShortcut", CreateShortcut(copy, {"NOISTANZACONTROL", "a \"b\" c"}, "", link));
     Show("RemoveFile", RemoveFile(link) && RemoveFile(copy));
     Show("RegisterFont", RegisterFont("QuorvaneCheck.ttf"));
+    const SystemProxySettings proxy = SystemProxy();
+    Show("SystemProxy", proxy.Http + " " + proxy.Https + " " + proxy.Bypass);
     // Launching only when asked: a check run must not open windows.
     if (argc > 2) {
         Show("Launch", Launch(argv[2], {"NOISTANZACONTROL", "a \"b\" c; d"}, "", false));

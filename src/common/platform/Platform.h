@@ -6,6 +6,7 @@
 // Names stay clear of the Win32 API's macros (CopyFile, DeleteFile, ReplaceFile...),
 // which would silently rename them in the Win32 backend.
 #include "common/platform/PeVersion.h"
+#include "common/platform/ProxyList.h"
 
 #include <cstdint>
 #include <optional>
@@ -100,5 +101,11 @@ bool CreateShortcut(const std::string& target, const std::vector<std::string>& a
 // Tells the system about the font file `fileName` just copied into FontsFolder().
 // False when the registration could not be written (the font stays copied).
 bool RegisterFont(const std::string& fileName);
+
+// --- Network -------------------------------------------------------------
+
+// The proxy of the user's Internet settings (Windows). Empty on POSIX, where
+// the environment is the system's setting and libcurl reads it itself.
+SystemProxySettings SystemProxy();
 
 }  // namespace platform

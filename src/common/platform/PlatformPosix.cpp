@@ -550,4 +550,6 @@ bool RegisterFont(const std::string&) {
     return errno == ENOENT;
 }
 
+SystemProxySettings SystemProxy() { return {}; }
+
 }  // namespace platform

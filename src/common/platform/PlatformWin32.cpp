@@ -18,6 +18,7 @@
 #include <shobjidl.h>
 #include <winsvc.h>
 #include <winver.h>
+#include <winhttp.h>
 
 #include <cwchar>
 #include <memory>
@@ -361,6 +362,16 @@ bool RegisterFont(const std::string& fileName) {
     SendMessageTimeoutW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, 1000, nullptr);
     SetLastError(static_cast<DWORD>(rc));
     return rc == ERROR_SUCCESS;
+}
+
+SystemProxySettings SystemProxy() {
+    WINHTTP_CURRENT_USER_IE_PROXY_CONFIG c{};
+    if (!WinHttpGetIEProxyConfigForCurrentUser(&c)) return {};
+    const auto testo = [](LPWSTR w) { return w ? Narrow(w, std::wcslen(w)) : std::string(); };
+    const SystemProxySettings s = ProxyFromInternetSettings(testo(c.lpszProxy), testo(c.lpszProxyBypass));
+    for (LPWSTR w : {c.lpszAutoConfigUrl, c.lpszProxy, c.lpszProxyBypass})
+        if (w) GlobalFree(w);
+    return s;
 }
 
 }  // namespace platform
