@@ -23,3 +23,12 @@ if(QUORVANE_BUILD_FUZZ)
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# Sources that compile third-party headers with a known fault of their own are
+# built with that fault's check off (the list says which and why).
+function(qv_sanitizer_ignorelist)
+  if(QUORVANE_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES
+      COMPILE_OPTIONS "-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/sanitizers/ignorelist.txt")
+  endif()
+endfunction()

@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 ServerProcess::ServerProcess(const QStringList& extraArguments) { Start(extraArguments); }
 
 ServerProcess::~ServerProcess() { Stop(); }
@@ -63,6 +67,9 @@ void ServerProcess::Start(const QStringList& extraArguments) {
     FHost = host >= 0 ? extraArguments.value(host + 1) : QStringLiteral("127.0.0.1");
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FProcess.setStandardOutputFile(QProcess::nullDevice());
+    // A test that dies (a sanitizer's abort) takes its server along, instead
+    // of leaving it holding the test runner's output pipe.
+    FProcess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     FProcess.start(Executable(), QStringList{QStringLiteral("--root"), FRoot.path(), QStringLiteral("--host"),
                                              QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("0"),
                                              QStringLiteral("--port-file"), portFile, QStringLiteral("--data"),
