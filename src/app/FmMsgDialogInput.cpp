@@ -35,15 +35,15 @@ void TfmMsgDialogInput::ActivateFrame() {
     btShowPassword2->setVisible(password);
     btOK->setEnabled(true);
     txMsgErrore->hide();
-    txTitoloInput1->SetText(QStringLiteral("Password"));
+    txTitoloInput1->SetText(tr("Password"));
     const QString nome = Contesto().NomeEseguibile;
     switch (TipoMessaggio) {
     case mdPasswordAccesso:
-        txTitolo->SetText(QStringLiteral("Password di accesso ") + nome);
+        txTitolo->SetText(tr("Password di accesso %1").arg(nome));
         break;
     case mdImpostaPassword: {
-        txTitolo->SetText(QStringLiteral("Imposta password di accesso ") + nome);
-        txTitoloInput2->SetText(QStringLiteral("Ripeti password"));
+        txTitolo->SetText(tr("Imposta password di accesso %1").arg(nome));
+        txTitoloInput2->SetText(tr("Ripeti password"));
         // The current password shows in both fields, to be changed or cleared.
         const QString attuale = LeggiPasswordAccesso();
         etEdit1->setText(attuale);
@@ -51,8 +51,8 @@ void TfmMsgDialogInput::ActivateFrame() {
         break;
     }
     case mdNomeApplicativo:
-        txTitolo->SetText(QStringLiteral("Scarica applicativo"));
-        txTitoloInput1->SetText(QStringLiteral("Nome applicativo"));
+        txTitolo->SetText(tr("Scarica applicativo"));
+        txTitoloInput1->SetText(tr("Nome applicativo"));
         break;
     default:
         break;

@@ -84,15 +84,15 @@ void TfmMsgDialogInput::CreaControlli() {
     txTitolo = TestoPunti(uiLayFrame, QStringLiteral("txTitolo"), {}, 16, kTitolo);
     txTitolo->SetFontBold(true);
     txTitolo->SetWordWrap(true);
-    txTitoloInput1 = TestoPunti(uiLayFrame, QStringLiteral("txTitoloInput1"), QStringLiteral("Password"), 10, kTitolo);
+    txTitoloInput1 = TestoPunti(uiLayFrame, QStringLiteral("txTitoloInput1"), tr("Password"), 10, kTitolo);
     rEdit1 = Campo(uiLayFrame, QStringLiteral("etEdit1"), etEdit1, btShowPassword, QStringLiteral("btShowPassword"));
-    txTitoloInput2 = TestoPunti(uiLayFrame, QStringLiteral("txTitoloInput2"), QStringLiteral("Ripeti password"), 10, kTitolo);
+    txTitoloInput2 = TestoPunti(uiLayFrame, QStringLiteral("txTitoloInput2"), tr("Ripeti password"), 10, kTitolo);
     rEdit2 = Campo(uiLayFrame, QStringLiteral("etEdit2"), etEdit2, btShowPassword2, QStringLiteral("btShowPassword2"));
-    txMsgErrore = TestoPunti(uiLayFrame, QStringLiteral("txMsgErrore"), QStringLiteral("La password non corrisponde"), 9,
+    txMsgErrore = TestoPunti(uiLayFrame, QStringLiteral("txMsgErrore"), tr("La password non corrisponde"), 9,
                         0xFFE0201C);
     txMsgErrore->hide();
-    btOK = Pulsante(uiLayFrame, QStringLiteral("btOK"), QStringLiteral("OK"), true);
-    btChiudi = Pulsante(uiLayFrame, QStringLiteral("btChiudi"), QStringLiteral("Cancella"), false);
+    btOK = Pulsante(uiLayFrame, QStringLiteral("btOK"), tr("OK"), true);
+    btChiudi = Pulsante(uiLayFrame, QStringLiteral("btChiudi"), tr("Cancella"), false);
     btOK->OnClick = [this](QObject*) { btOKClick(); };
     btChiudi->OnClick = [this](QObject*) { btChiudiClick(); };
 

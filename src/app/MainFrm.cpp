@@ -114,8 +114,7 @@ void TMainFrm::FormCreate() {
     SwipeMenu->layPage = layPage;
     rLoading->hide();
     rLoadingAggiornamento->hide();
-    txinfoVersion->SetText(QStringLiteral("versione ") + VersioneFile(Contesto().PercorsoEseguibile, 2) +
-                           QStringLiteral(" by Brellicor"));
+    txinfoVersion->SetText(tr("versione %1 by Brellicor").arg(VersioneFile(Contesto().PercorsoEseguibile, 2)));
     layMasterMenu->resize(kLarghezzaMenu, layMasterMenu->height());
     ApplicaStile();
     imgScreenShot->hide();
@@ -168,7 +167,7 @@ void TMainFrm::CreaBarraAlta() {
     imgLogoQuorvane->SetMargins(QMargins(8, 3, 8, 17));
     txinfoVersion = new TText(rLogoQuorvane);
     txinfoVersion->setObjectName(QStringLiteral("txinfoVersion"));
-    txinfoVersion->SetText(QStringLiteral("versione -.-- by Brellicor"));
+    txinfoVersion->SetText(tr("versione %1 by Brellicor").arg(QStringLiteral("-.--")));
     txinfoVersion->setFont(Carattere(11));
     txinfoVersion->SetFontColor(QColor(0x6B, 0x7A, 0x88));
     txinfoVersion->SetHorzAlign(taLeading);
@@ -198,11 +197,11 @@ void TMainFrm::CreaBarraAlta() {
     ulMenuTop->SetScroll(psMenuTop);
     ulMenuTop->NodeAutoSize = false;
     btTabAggiornamenti = new TSpeedButton(psMenuTop->Content(), QStringLiteral("btTabAggiornamenti"),
-                                          QStringLiteral("Aggiornamenti"), QStringLiteral("Aggiornamenti"),
+                                          tr("Aggiornamenti"), QStringLiteral("Aggiornamenti"),
                                           QStringLiteral("Aggiorna"), QStringLiteral("TabAggiorna"));
-    btTabSetup = new TSpeedButton(psMenuTop->Content(), QStringLiteral("btTabSetup"), QStringLiteral("Setup"),
+    btTabSetup = new TSpeedButton(psMenuTop->Content(), QStringLiteral("btTabSetup"), tr("Setup"),
                                   QStringLiteral("Setup"), QStringLiteral("Setup"), QStringLiteral("TabSetup"));
-    btTabStore = new TSpeedButton(psMenuTop->Content(), QStringLiteral("btTabStore"), QStringLiteral("Store"),
+    btTabStore = new TSpeedButton(psMenuTop->Content(), QStringLiteral("btTabStore"), tr("Store"),
                                   QStringLiteral("Store"), QStringLiteral("Store"), QStringLiteral("TabStore"));
     for (TSpeedButton* tab : Tabs()) tab->OnClick = [this](QObject* sender) { TabClick(sender); };
 
@@ -248,7 +247,7 @@ void TMainFrm::CreaPannelloAttesa() {
 
     txLoading = new TText(rLoadingBox);
     txLoading->setObjectName(QStringLiteral("txLoading"));
-    txLoading->SetText(QStringLiteral("aggiornamento . . ."));
+    txLoading->SetText(tr("aggiornamento . . ."));
     txLoading->setFont(Carattere(16));
     txLoading->SetFontColor(QColor(0x80, 0x80, 0x80));
     txLoading->SetHorzAlign(taLeading);
@@ -259,14 +258,14 @@ void TMainFrm::CreaPannelloAttesa() {
 void TMainFrm::CreaMenuPopup() {
     popMenu = new TPopMenu(this);
     btDatiFatturaElettronica = popMenu->AggiungiVoce(QStringLiteral("btDatiFatturaElettronica"),
-                                                     QStringLiteral("Raccolta dati per attivazione Fattura Elettronica"),
+                                                     tr("Raccolta dati per attivazione Fattura Elettronica"),
                                                      QStringLiteral("MenuFattura"));
     btRaccoltaDatiVuroStore = popMenu->AggiungiVoce(QStringLiteral("btRaccoltaDatiVuroStore"),
-                                                    QStringLiteral("Raccolta dati per nuovo VURO STORE"),
+                                                    tr("Raccolta dati per nuovo VURO STORE"),
                                                     QStringLiteral("MenuStore"));
-    btImpostaPassword = popMenu->AggiungiVoce(QStringLiteral("btImpostaPassword"), QStringLiteral("Imposta password"),
+    btImpostaPassword = popMenu->AggiungiVoce(QStringLiteral("btImpostaPassword"), tr("Imposta password"),
                                               QStringLiteral("MenuPassword"));
-    btAssistenza = popMenu->AggiungiVoce(QStringLiteral("btAssistenza"), QStringLiteral("Avvia assistenza remota"),
+    btAssistenza = popMenu->AggiungiVoce(QStringLiteral("btAssistenza"), tr("Avvia assistenza remota"),
                                          QStringLiteral("MenuAssistenza"));
     btAssistenza->hide();
     popMenu->setGeometry(0, kAltezzaBarra, kLarghezzaMenu, 48 * popMenu->VociVisibili() + 14);

@@ -13,10 +13,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-const QString kTestoAttesa = QStringLiteral("aggiornamento . . .");
-}
-
 void TMainFrm::RichiestaPassword() { ApriOverlay(QStringLiteral("TfmMsgDialogInput"), 100, true, 1); }
 
 void TMainFrm::ApriOverlay(const QString& pageClass, int sizePerc, bool bkClickGoBack, int id1,
@@ -56,7 +52,7 @@ void TMainFrm::SwipeMenuFrameEvent(const QString& eventType) {
 
 void TMainFrm::SwipeMenuFrameStartEndWait(bool startWait, const QString& msg) {
     txPercDone->SetText({});
-    txLoading->SetText(msg.isEmpty() ? kTestoAttesa : msg);
+    txLoading->SetText(msg.isEmpty() ? tr("aggiornamento . . .") : msg);
     rLoading->SetAlign(alClient);
     aniLoading->hide();
     txLoading->SetMargins(QMargins(8, 0, 0, 0));

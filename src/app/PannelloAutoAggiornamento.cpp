@@ -31,8 +31,8 @@ TPannelloAutoAggiornamento::TPannelloAutoAggiornamento(QWidget* parent) : QWidge
 }
 
 void TPannelloAutoAggiornamento::ImpostaVersioni(const QString& attuale, const QString& nuova) {
-    FVecchia = QStringLiteral("versione ") + attuale;
-    FNuova = QStringLiteral("versione ") + nuova;
+    FVecchia = tr("versione %1").arg(attuale);
+    FNuova = tr("versione %1").arg(nuova);
     update();
 }
 
@@ -84,5 +84,5 @@ void TPannelloAutoAggiornamento::paintEvent(QPaintEvent*) {
     p.setFont(Carattere(10));
     p.drawText(cerchio, Qt::AlignCenter, TestoPercentuale());
     p.setFont(Carattere(14));
-    p.drawText(QRect(62, 170, 380, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("aggiornamento in corso . . ."));
+    p.drawText(QRect(62, 170, 380, 26), Qt::AlignLeft | Qt::AlignVCenter, tr("aggiornamento in corso . . ."));
 }

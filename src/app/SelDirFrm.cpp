@@ -49,7 +49,7 @@ TuiBtn* Bottone(QWidget* parent, const QString& name, const QString& caption, TA
 
 TSelDirFrm::TSelDirFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SelDirFrm"));
-    setWindowTitle(QStringLiteral("directory setup"));
+    setWindowTitle(tr("directory setup"));
     // A fixed border with only the system menu: no resizing, no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -70,7 +70,7 @@ TSelDirFrm::TSelDirFrm(QWidget* parent) : QDialog(parent) {
     txAppInstallazione->setGeometry(20, 104, kLarghezza - 40, 36);
 
     txInstallazione = Testo(this, QStringLiteral("txInstallazione"), 14, 0xFF808080);
-    txInstallazione->SetText(QStringLiteral("Cartella di installazione"));
+    txInstallazione->SetText(tr("Cartella di installazione"));
     txInstallazione->setGeometry(20, 150, kLarghezza - 40, 26);
 
     etDirectory = new TuiEdit(this);
@@ -84,12 +84,12 @@ TSelDirFrm::TSelDirFrm(QWidget* parent) : QDialog(parent) {
     btDirectory->setGeometry(kLarghezza - 20 - 44, 178, 44, 44);
     btDirectory->OnClick = [this](QObject*) { btDirectoryClick(); };
 
-    btAnnulla = Bottone(this, QStringLiteral("btAnnulla"), QStringLiteral("Annulla"), 0xAAC30A0A);
+    btAnnulla = Bottone(this, QStringLiteral("btAnnulla"), tr("Annulla"), 0xAAC30A0A);
     btAnnulla->SetRadius(15);
     btAnnulla->SetModalResult(mrCancel);
     btAnnulla->setGeometry(kLarghezza - 20 - 2 * 150 - 16, 270, 150, 46);
 
-    btOK = Bottone(this, QStringLiteral("btOK"), QStringLiteral("OK"), 0xAA64B21B);
+    btOK = Bottone(this, QStringLiteral("btOK"), tr("OK"), 0xAA64B21B);
     btOK->SetRadius(15);
     btOK->setGeometry(kLarghezza - 20 - 150, 270, 150, 46);
     btOK->OnClick = [this](QObject*) { btOKClick(); };
@@ -126,7 +126,7 @@ void TSelDirFrm::FormShow() {
 
 void TSelDirFrm::btDirectoryClick() {
     QString cartella = etDirectory->Text();
-    if (ScegliCartella(QStringLiteral("Indica la cartella in cui installare\r\n") + txAppInstallazione->Text(), cartella))
+    if (ScegliCartella(tr("Indica la cartella in cui installare\r\n") + txAppInstallazione->Text(), cartella))
         etDirectory->SetText(cartella);
 }
 
@@ -139,13 +139,13 @@ void TSelDirFrm::btOKClick() {
         return;
     }
     if (!QFileInfo(cartella).isDir() && !QDir().mkpath(cartella)) {
-        MsgBox(QStringLiteral("Impossibile creare la cartella ") + cartella, 3);
+        MsgBox(tr("Impossibile creare la cartella %1").arg(cartella), 3);
         return;
     }
     // Only files directly in the folder count; sub-folders alone leave it empty.
     const QDir dir(cartella);
     if (!dir.isReadable()) {
-        MsgBox(QStringLiteral("Impossibile leggere la cartella ") + cartella, 3);
+        MsgBox(tr("Impossibile leggere la cartella %1").arg(cartella), 3);
         return;
     }
     if (dir.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty()) {
@@ -153,7 +153,7 @@ void TSelDirFrm::btOKClick() {
         return;
     }
     MsgFrame1->Msg(layClient, mtQuestion,
-                   QStringLiteral("La cartella non è vuota, saranno sovrascritti tutti i file.\r\n\r\nContinuare?"),
+                   tr("La cartella non è vuota, saranno sovrascritti tutti i file.\r\n\r\nContinuare?"),
                    QStringLiteral("CONFERMA"));
 }
 

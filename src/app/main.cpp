@@ -2,6 +2,7 @@
 // instance, then the GUI.
 #include "app/Avvio.h"
 #include "app/DataModule.h"
+#include "app/Lingua.h"
 #include "app/MainFrm.h"
 #include "app/SelDirFrm.h"
 #include "common/Contesto.h"
@@ -13,8 +14,6 @@
 #include "ui/system/MsgBoxSistema.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace {
 
@@ -38,11 +37,7 @@ int main(int argc, char** argv) {
     Log(QStringLiteral("Avvio ") + Contesto().NomeEseguibile + QStringLiteral(" versione ") + Contesto().VersioneEseguibile);
 
     QApplication app(argc, argv);
-    // The program speaks Italian: so do the toolkit's own dialogs and buttons.
-    QTranslator traduzioni;
-    if (traduzioni.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&traduzioni);
+    const TLingua lingua(LinguaImpostata());
     InstallaMsgBoxSistema();
     RegistraPagine();
     int result = 0;

@@ -121,7 +121,7 @@ void TCampoDati::Segnala(bool messaggio) {
     Marca(true);
     Input()->setFocus();
     if (Lista) Lista->showPopup();
-    if (messaggio && !Etichetta().isEmpty()) MsgBox(QStringLiteral("Verificare il campo ") + Etichetta(), 1);
+    if (messaggio && !Etichetta().isEmpty()) MsgBox(tr("Verificare il campo %1").arg(Etichetta()), 1);
 }
 
 void TCampoDati::Marca(bool rosso) {

@@ -7,6 +7,7 @@
 #include "ui/kit/Text.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 namespace {
 constexpr TAlphaColor kTitolo = 0xFF0D2436;
@@ -62,8 +63,9 @@ bool InviaRaccolta(const char* chiaveServer, const QString& percorso, const QStr
     const bool accettato = InviaRecordDati(chiaveServer, percorso, record, chiave);
     QApplication::restoreOverrideCursor();
     if (!accettato)
-        MsgBox(QStringLiteral("Errore tramsissione dati, controllare connessione internet o contattare il servizio "
-                              "tecnico."),
+        MsgBox(QCoreApplication::translate("ControlliRaccolta",
+                                           "Errore tramsissione dati, controllare connessione internet o contattare "
+                                           "il servizio tecnico."),
                1);
     return accettato;
 }

@@ -174,7 +174,7 @@ void TfmAggiornamenti::RicevutaVersione(const QString& NomeApp, const QString& N
         const int installata = LeggiDatiInstallati(card);
         const bool offerta = installata < intVersionApp;
         if (offerta) {
-            card->SetsValoreName(QStringLiteral("txAppLastVersion"), QStringLiteral("Disponibile versione ") + VersionApp);
+            card->SetsValoreName(QStringLiteral("txAppLastVersion"), tr("Disponibile versione %1").arg(VersionApp));
             card->SetsValoreName(QStringLiteral("txUrlDownload"),
                                  IndirizzoFileAggiornamento(NomeArchivio(NomeFileApp, QString::number(intVersionApp))));
             AspettoAggiornaTutto(true);
@@ -201,7 +201,7 @@ int TfmAggiornamenti::LeggiDatiInstallati(TuiListNode* card) {
         // No description: the card shows none.
     }
     const QString versione = VersioneFile(file, 2);
-    if (!versione.isEmpty()) card->SetsValoreName(QStringLiteral("txAppVersion"), QStringLiteral("versione ") + versione);
+    if (!versione.isEmpty()) card->SetsValoreName(QStringLiteral("txAppVersion"), tr("versione %1").arg(versione));
     bool ok = false;
     const int numero = QString(versione).remove(u'.').toInt(&ok);
     return ok ? numero : 0;
@@ -251,7 +251,7 @@ void TfmAggiornamenti::InizioDownloadRiga(TItemDownload*, QObject* aItemObj) {
         Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), false);
         Mostra(Parte<QWidget>(card, kBtAppdownload), false);
         card->SetsValoreName(QStringLiteral("txPercentDone"), {});
-        card->SetsValoreName(QStringLiteral("txAppAggiornamento"), QStringLiteral("Aggiornamento"));
+        card->SetsValoreName(QStringLiteral("txAppAggiornamento"), tr("Aggiornamento"));
         Mostra(Parte<QWidget>(card, kBtAnnulla), true);
         Mostra(Parte<QWidget>(card, QStringLiteral("layAppDownloading")), true);
         if (auto* ani = Parte<TAniIndicator>(card, QStringLiteral("aniDownload"))) {
@@ -301,16 +301,16 @@ void TfmAggiornamenti::FineDownloadRiga(bool isAborted, QObject* aItemObj) {
 int TfmAggiornamenti::AggiornaContatore() {
     const int n = ListaAggiornamenti ? ListaAggiornamenti->Count() : 0;
     if (n == 1) {
-        txQtaAggiornamento->SetText(QStringLiteral("1 applicativo in aggiornamento"));
+        txQtaAggiornamento->SetText(tr("1 applicativo in aggiornamento"));
     } else if (n >= 2) {
-        txQtaAggiornamento->SetText(QString::number(n) + QStringLiteral(" applicativi in aggiornamento"));
+        txQtaAggiornamento->SetText(tr("%1 applicativi in aggiornamento").arg(n));
     } else {
         txQtaAggiornamento->SetText({});
         AspettoAggiornaTutto(QualcheOfferta());
     }
     const QString qta = txQtaAggiornamento->Text();
-    txBtnInterrompiTutto->SetText(qta.isEmpty() ? QStringLiteral("Interrompi aggiornamenti")
-                                                : QStringLiteral("interrompi ") + qta);
+    txBtnInterrompiTutto->SetText(qta.isEmpty() ? tr("Interrompi aggiornamenti")
+                                                : tr("interrompi %1").arg(qta));
     return n;
 }
 
@@ -318,7 +318,7 @@ void TfmAggiornamenti::AnnullaRiga(TuiListNode* card) {
     auto* annulla = Parte<QWidget>(card, kBtAnnulla);
     if (!annulla || annulla->isHidden()) return;
     annulla->hide();
-    card->SetsValoreName(QStringLiteral("txAppAggiornamento"), QStringLiteral("aggiornamento interrotto"));
+    card->SetsValoreName(QStringLiteral("txAppAggiornamento"), tr("aggiornamento interrotto"));
 }
 
 void TfmAggiornamenti::btInterrompiTuttoClick() {
@@ -341,7 +341,7 @@ void TfmAggiornamenti::AspettoAggiornaTutto(bool attivo) {
     const TAlphaColor accento = ColoreAccento();
     const TAlphaColor scritte = attivo ? 0xFFFFFFFF : Contesto().AppStyle.ColoreScritte;
     btAggiornaTutto->SetFillColor(KitColor(attivo ? accento : TAlphaColor(accento + 0x01000000u)));
-    txBtnAggiornaTutto->SetText(attivo ? QStringLiteral("Aggiorna tutto") : QStringLiteral("Tutto aggiornato"));
+    txBtnAggiornaTutto->SetText(attivo ? tr("Aggiorna tutto") : tr("Tutto aggiornato"));
     txBtnAggiornaTutto->SetFontColor(KitColor(scritte));
     imgAggiornaTutto->SetTintColor(KitColor(scritte));
 }

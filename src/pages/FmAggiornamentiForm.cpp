@@ -79,7 +79,7 @@ void TfmAggiornamenti::CreaAreaSito() {
     imgOffline->resize(290, 128);
     imgOffline->SetAlign(alCenter);
     imgOffline->SetHitTest(false);
-    txOffline = Testo(layOffline, QStringLiteral("txOffline"), QStringLiteral("Verificare la connessione e ritenta."),
+    txOffline = Testo(layOffline, QStringLiteral("txOffline"), tr("Verificare la connessione e ritenta."),
                       18, kBlu);
     txOffline->resize(400, 50);
     txOffline->SetAlign(alBottom);
@@ -97,7 +97,7 @@ void TfmAggiornamenti::CreaAreaApp() {
     layAppTop->resize(808, 48);
     layAppTop->SetAlign(alTop);
     layAppTop->SetHitTest(true);
-    txLeTueApp = Testo(layAppTop, QStringLiteral("txLeTueApp"), QStringLiteral("Le tue applicazioni"), 16, 0xFFFFFFFF);
+    txLeTueApp = Testo(layAppTop, QStringLiteral("txLeTueApp"), tr("Le tue applicazioni"), 16, 0xFFFFFFFF);
     txLeTueApp->SetFontBold(true);
     txLeTueApp->resize(260, 48);
     txLeTueApp->SetAlign(alLeft);
@@ -109,7 +109,7 @@ void TfmAggiornamenti::CreaAreaApp() {
     btAggiornaTutto->SetStrokeThickness(1.5);
     imgAggiornaTutto = Icona(btAggiornaTutto, QStringLiteral("imgAggiornaTutto"), KitIconSvg(QStringLiteral("ico_Refresh")),
                              18, 0xFFFFFFFF);
-    txBtnAggiornaTutto = Testo(btAggiornaTutto, QStringLiteral("txBtnAggiornaTutto"), QStringLiteral("Aggiorna tutto"),
+    txBtnAggiornaTutto = Testo(btAggiornaTutto, QStringLiteral("txBtnAggiornaTutto"), tr("Aggiorna tutto"),
                                14, 0xFFFFFFFF, QStringLiteral("Calibri"));
     Centra(imgAggiornaTutto, txBtnAggiornaTutto, btAggiornaTutto);
     btAggiornaTutto->OnClick = [this](QObject*) { btAggiornaTuttoClick(); };
@@ -124,7 +124,7 @@ void TfmAggiornamenti::CreaAreaApp() {
                               KitIconSvg(QStringLiteral("ico_Cancel")), 12, 0xFFFFFFFF);
     imgInterrmpiTutto->move(16, 9);
     txBtnInterrompiTutto = Testo(btInterrompiTutto, QStringLiteral("txBtnInterrompiTutto"),
-                                 QStringLiteral("Interrompi aggiornamenti"), 14, 0xFFFFFFFF, QStringLiteral("Calibri"));
+                                 tr("Interrompi aggiornamenti"), 14, 0xFFFFFFFF, QStringLiteral("Calibri"));
     txBtnInterrompiTutto->setGeometry(36, 0, 300 - 36 - 12, 30);
     btInterrompiTutto->OnClick = [this](QObject*) { btInterrompiTuttoClick(); };
     btInterrompiTutto->hide();
@@ -191,16 +191,16 @@ void TfmAggiornamenti::CreaModelloScheda() {
     imgAppLastVersion = Icona(btAppdownload, QStringLiteral("imgAppLastVersion"),
                               KitIconSvg(QStringLiteral("ico_ArrowDown")), 18, 0xFFFFFFFF);
     txAppLastVersion = Testo(btAppdownload, QStringLiteral("txAppLastVersion"),
-                             QStringLiteral("Disponibile versione -.--"), 14, 0xFFFFFFFF, QStringLiteral("Calibri"));
+                             tr("Disponibile versione %1").arg(QStringLiteral("-.--")), 14, 0xFFFFFFFF, QStringLiteral("Calibri"));
     txAppLastVersion->SetFontBold(true);
     Centra(imgAppLastVersion, txAppLastVersion, btAppdownload);
     // Centred for the longest offer text, so the caption does not move with the version.
-    txAppLastVersion->SetText(QStringLiteral("Disponibile versione 00.00"));
+    txAppLastVersion->SetText(tr("Disponibile versione %1").arg(QStringLiteral("00.00")));
     Centra(imgAppLastVersion, txAppLastVersion, btAppdownload);
-    txAppLastVersion->SetText(QStringLiteral("Disponibile versione -.--"));
+    txAppLastVersion->SetText(tr("Disponibile versione %1").arg(QStringLiteral("-.--")));
     btAppdownload->hide();
 
-    txAppAggiornata = Testo(exAppUpdate, QStringLiteral("txAppAggiornata"), QStringLiteral("Aggiornato"), 14, kGrigio,
+    txAppAggiornata = Testo(exAppUpdate, QStringLiteral("txAppAggiornata"), tr("Aggiornato"), 14, kGrigio,
                             QStringLiteral("Calibri"));
     txAppAggiornata->setGeometry(riga);
     txAppAggiornata->SetHorzAlign(taCenter);
@@ -215,12 +215,12 @@ void TfmAggiornamenti::CreaModelloScheda() {
     aniDownload = Nuovo<TAniIndicator>(layAppDownloading, QStringLiteral("aniDownload"));
     aniDownload->setGeometry(0, 2, 24, 24);
     aniDownload->SetHitTest(false);
-    txAppAggiornamento = Testo(layAppDownloading, QStringLiteral("txAppAggiornamento"), QStringLiteral("Aggiornamento"),
+    txAppAggiornamento = Testo(layAppDownloading, QStringLiteral("txAppAggiornamento"), tr("Aggiornamento"),
                                14, 0xFF202227, QStringLiteral("Calibri"));
     txAppAggiornamento->setGeometry(30, 0, 130, riga.height());
     txPercentDone = Testo(layAppDownloading, QStringLiteral("txPercentDone"), {}, 14, kGrigio, QStringLiteral("Calibri"));
     txPercentDone->setGeometry(160, 0, 40, riga.height());
-    btAnnulla = Testo(layAppDownloading, QStringLiteral("btAnnulla"), QStringLiteral("Annulla"), 14, kRosso,
+    btAnnulla = Testo(layAppDownloading, QStringLiteral("btAnnulla"), tr("Annulla"), 14, kRosso,
                       QStringLiteral("Calibri"));
     btAnnulla->SetFontBold(true);
     btAnnulla->SetHitTest(true);

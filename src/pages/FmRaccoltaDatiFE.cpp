@@ -169,7 +169,7 @@ void TfmRaccoltaDatiFE::btInviaClick() {
     if (!InviaRaccolta(kServerDatiFE, kPercorso, StTx, ChiaveRecordFE())) return;
     btInvia->hide();
     btChiudi->show();
-    MsgBox(QStringLiteral("Dati azienda registrati correttamente"), 2);
+    MsgBox(tr("Dati azienda registrati correttamente"), 2);
 }
 
 void TfmRaccoltaDatiFE::Chiudi(QWidget* premuto) {

@@ -143,7 +143,7 @@ void TfmRaccoltaDatiFE::CreaControlli() {
 
 void TfmRaccoltaDatiFE::CreaBarre() {
     layTop = BarraTitoloRaccolta(
-        rSfondo, QStringLiteral("Raccolta dati per adesione a servizi di conservazione digitale delle fatture"),
+        rSfondo, tr("Raccolta dati per adesione a servizi di conservazione digitale delle fatture"),
         &btChiudiTop);
     btChiudiTop->OnClick = [this](QObject*) { Chiudi(btChiudiTop); };
 
@@ -152,11 +152,11 @@ void TfmRaccoltaDatiFE::CreaBarre() {
     layBottom->resize(860, 64);
     layBottom->SetAlign(alBottom);
     layBottom->SetHitTest(true);
-    btInvia = PulsanteRaccolta(layBottom, QStringLiteral("btInvia"), QStringLiteral("Conferma e invia dati"), 260);
+    btInvia = PulsanteRaccolta(layBottom, QStringLiteral("btInvia"), tr("Conferma e invia dati"), 260);
     btInvia->SetAlign(alRight);
     btInvia->SetMargins(QMargins(0, 12, 20, 12));
     btInvia->OnClick = [this](QObject*) { btInviaClick(); };
-    btChiudi = PulsanteRaccolta(layBottom, QStringLiteral("btChiudi"), QStringLiteral("CHIUDI"), 160);
+    btChiudi = PulsanteRaccolta(layBottom, QStringLiteral("btChiudi"), tr("CHIUDI"), 160);
     btChiudi->SetAlign(alRight);
     btChiudi->SetMargins(QMargins(0, 12, 20, 12));
     btChiudi->SetFill(0xFF0D2436);
@@ -173,26 +173,26 @@ void TfmRaccoltaDatiFE::CreaGruppoAzienda() {
         Riga(c, c->height());
     };
     const QString cifre = QStringLiteral("[0-9]");
-    campo(eRagioneSociale, "eRagioneSociale", QStringLiteral("Denominazione attività o ragione sociale"),
+    campo(eRagioneSociale, "eRagioneSociale", tr("Denominazione attività o ragione sociale"),
           QStringLiteral("Azienda S.r.l."));
-    campo(eIndirizzo, "eIndirizzo", QStringLiteral("Indirizzo sede locale"));
-    campo(eCap, "eCap", QStringLiteral("C.A.P."), {}, cifre);
-    campo(eCitta, "eCitta", QStringLiteral("Città"));
-    campo(eProv, "eProv", QStringLiteral("Prov."));
-    campo(eTelefono, "eTelefono", QStringLiteral("Telefono"), {}, cifre);
-    campo(eEmail, "eEmail", QStringLiteral("Email"), QStringLiteral("info@azienda.it"));
-    campo(ePartitaIVA, "ePartitaIVA", QStringLiteral("Partita IVA"), {}, cifre);
-    campo(eCodiceFiscale, "eCodiceFiscale", QStringLiteral("Codice Fiscale"));
-    campo(ePec, "ePec", QStringLiteral("PEC"), QStringLiteral("azienda@pec.it"));
-    campo(eCognomeLR, "eCognomeLR", QStringLiteral("Cognome legale rappresentante"));
-    campo(ENomeLR, "ENomeLR", QStringLiteral("Nome legale rappresentante"));
-    campo(ECodFiscLR, "ECodFiscLR", QStringLiteral("Codice fiscale legale rappresentante"));
-    campo(eTelefonoLR, "eTelefonoLR", QStringLiteral("Telefono L. R."), {}, cifre);
-    campo(eEmailLR, "eEmailLR", QStringLiteral("Email L. R. (no pec)"), QStringLiteral("mario.rossi@email.it"));
+    campo(eIndirizzo, "eIndirizzo", tr("Indirizzo sede locale"));
+    campo(eCap, "eCap", tr("C.A.P."), {}, cifre);
+    campo(eCitta, "eCitta", tr("Città"));
+    campo(eProv, "eProv", tr("Prov."));
+    campo(eTelefono, "eTelefono", tr("Telefono"), {}, cifre);
+    campo(eEmail, "eEmail", tr("Email"), QStringLiteral("info@azienda.it"));
+    campo(ePartitaIVA, "ePartitaIVA", tr("Partita IVA"), {}, cifre);
+    campo(eCodiceFiscale, "eCodiceFiscale", tr("Codice Fiscale"));
+    campo(ePec, "ePec", tr("PEC"), QStringLiteral("azienda@pec.it"));
+    campo(eCognomeLR, "eCognomeLR", tr("Cognome legale rappresentante"));
+    campo(ENomeLR, "ENomeLR", tr("Nome legale rappresentante"));
+    campo(ECodFiscLR, "ECodFiscLR", tr("Codice fiscale legale rappresentante"));
+    campo(eTelefonoLR, "eTelefonoLR", tr("Telefono L. R."), {}, cifre);
+    campo(eEmailLR, "eEmailLR", tr("Email L. R. (no pec)"), QStringLiteral("mario.rossi@email.it"));
 }
 
 void TfmRaccoltaDatiFE::CreaGruppoServizi() {
-    eRegimeFiscale = new TCampoDati(layDati2, QStringLiteral("eRegimeFiscale"), QStringLiteral("Regime fiscale"));
+    eRegimeFiscale = new TCampoDati(layDati2, QStringLiteral("eRegimeFiscale"), tr("Regime fiscale"));
     eRegimeFiscale->SetFiltro(QStringLiteral("[0-9A-Za-z]"));
     eRegimeFiscale->SetApri([this] { ApriPopupRF(); });
     eRegimeFiscale->SetSotto({});
@@ -204,9 +204,9 @@ void TfmRaccoltaDatiFE::CreaGruppoServizi() {
     layRea->SetName(QStringLiteral("layRea"));
     layRea->SetHitTest(true);
     layRea->resize(400, 64);
-    eUfficioRea = new TCampoDati(layRea, QStringLiteral("eUfficioRea"), QStringLiteral("Uffici REA - Numero REA"));
+    eUfficioRea = new TCampoDati(layRea, QStringLiteral("eUfficioRea"), tr("Uffici REA - Numero REA"));
     eUfficioRea->setGeometry(0, 0, 110, 64);
-    eNumeroRea = new TCampoDati(layRea, QStringLiteral("eNumeroRea"), QStringLiteral("Uffici REA - Numero REA"));
+    eNumeroRea = new TCampoDati(layRea, QStringLiteral("eNumeroRea"), tr("Uffici REA - Numero REA"));
     eNumeroRea->setGeometry(120, 0, 400 - 120, 64);
     eNumeroRea->SetAnchors(TAnchors(akLeft | akTop | akRight));
     for (TCampoDati* c : {eUfficioRea, eNumeroRea}) c->txEtichetta->setVisible(false);
@@ -215,7 +215,7 @@ void TfmRaccoltaDatiFE::CreaGruppoServizi() {
     txRea->SetAnchors(TAnchors(akLeft | akTop | akRight));
     Riga(layRea, 64);
 
-    eCapitaleSociale = new TCampoDati(layDati2, QStringLiteral("eCapitaleSociale"), QStringLiteral("Capitale sociale"));
+    eCapitaleSociale = new TCampoDati(layDati2, QStringLiteral("eCapitaleSociale"), tr("Capitale sociale"));
     eCapitaleSociale->SetPrompt(QStringLiteral("0,00"));
     eCapitaleSociale->SetUnita(QStringLiteral("euro"));
     eCapitaleSociale->Edit->setValidator(new TValidatoreCapitale(eCapitaleSociale->Edit));
@@ -223,24 +223,24 @@ void TfmRaccoltaDatiFE::CreaGruppoServizi() {
     connect(eCapitaleSociale->Edit, &QLineEdit::editingFinished, this, [this] { eCapitaleSocialeExit(); });
     Riga(eCapitaleSociale, eCapitaleSociale->height());
 
-    ckSocioUnico = Spunta(layDati2, QStringLiteral("ckSocioUnico"), QStringLiteral("Socio unico"));
-    ckLiquidazione = Spunta(layDati2, QStringLiteral("ckLiquidazione"), QStringLiteral("Azienda in liquidazione"));
-    ckCicloAttivo = Spunta(layDati2, QStringLiteral("ckCicloAttivo"), QStringLiteral("Adesione al CICLO ATTIVO"),
-                           QStringLiteral("Invio e conservazione fatture clienti"));
-    cbCicloAttivo = Quantita(layDati2, QStringLiteral("cbCicloAttivo"), QStringLiteral("Quantità fatture emesse"),
-                             QStringLiteral("minimo 100"), false);
-    ckCicloPassivo = Spunta(layDati2, QStringLiteral("ckCicloPassivo"), QStringLiteral("Adesione al CICLO PASSIVO"),
-                            QStringLiteral("Invio e conservazione fatture fornitori ricevute"));
-    cbCicloPassivo = Quantita(layDati2, QStringLiteral("cbCicloPassivo"), QStringLiteral("Quantità fatture ricevute"),
-                              QStringLiteral("minimo 100"), false);
+    ckSocioUnico = Spunta(layDati2, QStringLiteral("ckSocioUnico"), tr("Socio unico"));
+    ckLiquidazione = Spunta(layDati2, QStringLiteral("ckLiquidazione"), tr("Azienda in liquidazione"));
+    ckCicloAttivo = Spunta(layDati2, QStringLiteral("ckCicloAttivo"), tr("Adesione al CICLO ATTIVO"),
+                           tr("Invio e conservazione fatture clienti"));
+    cbCicloAttivo = Quantita(layDati2, QStringLiteral("cbCicloAttivo"), tr("Quantità fatture emesse"),
+                             tr("minimo 100"), false);
+    ckCicloPassivo = Spunta(layDati2, QStringLiteral("ckCicloPassivo"), tr("Adesione al CICLO PASSIVO"),
+                            tr("Invio e conservazione fatture fornitori ricevute"));
+    cbCicloPassivo = Quantita(layDati2, QStringLiteral("cbCicloPassivo"), tr("Quantità fatture ricevute"),
+                              tr("minimo 100"), false);
     eEmailRiv = new TCampoDati(layDati2, QStringLiteral("eEmailRiv"),
-                               QStringLiteral("Email Rivenditore (no pec - email avvisi attivazione e scadenza)"));
+                               tr("Email Rivenditore (no pec - email avvisi attivazione e scadenza)"));
     eEmailRiv->SetPrompt(QStringLiteral("assistenza@rivenditore.it"));
     Riga(eEmailRiv, eEmailRiv->height());
-    ckCicloAttivoPA = Spunta(layDati2, QStringLiteral("ckCicloAttivoPA"), QStringLiteral("Adesione al CICLO P.A."),
-                             QStringLiteral("Invio e conservazione fatture pubblica amministrazione"));
-    cbCicloAttivoPA = Quantita(layDati2, QStringLiteral("cbCicloAttivoPA"), QStringLiteral("Quantità fatture emesse"),
-                               QStringLiteral("minimo 50"), true);
+    ckCicloAttivoPA = Spunta(layDati2, QStringLiteral("ckCicloAttivoPA"), tr("Adesione al CICLO P.A."),
+                             tr("Invio e conservazione fatture pubblica amministrazione"));
+    cbCicloAttivoPA = Quantita(layDati2, QStringLiteral("cbCicloAttivoPA"), tr("Quantità fatture emesse"),
+                               tr("minimo 50"), true);
 
     // Each list can be chosen only while its cycle is ticked.
     const auto abilita = [](TwsCheck* ck, TCampoDati* cb) {

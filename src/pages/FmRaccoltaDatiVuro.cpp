@@ -38,7 +38,7 @@ void TfmRaccoltaDatiVuro::CreaControlli() {
     SetHitTest(true);
     rSfondo = SfondoRaccolta(this);
 
-    BarraTitoloRaccolta(rSfondo, QStringLiteral("Raccolta dati per un nuovo VURO STORE"), &btChiudi);
+    BarraTitoloRaccolta(rSfondo, tr("Raccolta dati per un nuovo VURO STORE"), &btChiudi);
     btChiudi->OnClick = [this](QObject*) { btChiudiClick(); };
 
     psDati = new TScrollBox(rSfondo);
@@ -70,19 +70,19 @@ void TfmRaccoltaDatiVuro::CreaControlli() {
     txStoreName->resize(560, 70);
     txStoreName->SetAlign(alTop);
     txStoreName->SetMargins(QMargins(12, 8, 12, 0));
-    txAddress = Testo(rInsegna, QStringLiteral("txAddress"), QStringLiteral("store address - city"), 16, 0xFFF77715);
+    txAddress = Testo(rInsegna, QStringLiteral("txAddress"), tr("store address - city"), 16, 0xFFF77715);
     txAddress->SetHorzAlign(taCenter);
     txAddress->SetTrimming(true);
     txAddress->SetAlign(alClient);
     txAddress->SetMargins(QMargins(12, 0, 12, 8));
 
-    etVuroStore = new TCampoDati(layDati, QStringLiteral("etVuroStore"), QStringLiteral("Nome dello store"));
+    etVuroStore = new TCampoDati(layDati, QStringLiteral("etVuroStore"), tr("Nome dello store"));
     etVuroStore->SetAlign(alTop);
     etVuroStore->SetMargins(QMargins(20, 10, 20, 0));
     etVuroStore->SetPrompt(QStringLiteral("VURO STORE"));
     etVuroStore->Edit->setMaxLength(40);
     connect(etVuroStore->Edit, &QLineEdit::textChanged, this, [this](const QString& t) { txStoreName->SetText(t); });
-    etAddress = new TCampoDati(layDati, QStringLiteral("etAddress"), QStringLiteral("Indirizzo sede locale o sottotitolo"));
+    etAddress = new TCampoDati(layDati, QStringLiteral("etAddress"), tr("Indirizzo sede locale o sottotitolo"));
     etAddress->SetAlign(alTop);
     etAddress->SetMargins(QMargins(20, 10, 20, 0));
     etAddress->Edit->setMaxLength(80);
@@ -93,7 +93,7 @@ void TfmRaccoltaDatiVuro::CreaControlli() {
     rigaInvia->resize(560, 60);
     rigaInvia->SetAlign(alTop);
     rigaInvia->SetHitTest(true);
-    btInvia = PulsanteRaccolta(rigaInvia, QStringLiteral("btInvia"), QStringLiteral("Conferma e invia dati"), 260);
+    btInvia = PulsanteRaccolta(rigaInvia, QStringLiteral("btInvia"), tr("Conferma e invia dati"), 260);
     btInvia->SetAlign(alRight);
     btInvia->SetMargins(QMargins(0, 20, 20, 0));
     btInvia->OnClick = [this](QObject*) { btInviaClick(); };
@@ -130,7 +130,7 @@ void TfmRaccoltaDatiVuro::btInviaClick() {
     IniStr(kSezione, QStringLiteral("Location"), etAddress->Testo(), false, true);
     Log(QStringLiteral("Raccolta dati: ") + StTx);
     if (!InviaRaccolta(kServerDatiVuro, kPercorso, StTx, ChiaveRecordVuro())) return;
-    MsgBox(QStringLiteral("Dati nuovo VURO STORE registrati correttamente"), 2);
+    MsgBox(tr("Dati nuovo VURO STORE registrati correttamente"), 2);
     if (wsFrame) wsFrame->Save({}, nullptr, {}, nullptr, {}, 0, 0, QStringLiteral("CLOSE"));
 }
 

@@ -104,7 +104,7 @@ void TfmSetup::tmShowTimer() {
     PoolRete().start([pagina] {
         EseguiInGui([&] {
             if (!pagina) return;
-            pagina->txInfoSetup->SetText(QStringLiteral("Download indice setup in corso..."));
+            pagina->txInfoSetup->SetText(tr("Download indice setup in corso..."));
             if (pagina->SwipeMenu) pagina->SwipeMenu->StartWait(pagina);
         });
         const bool caricato = CaricaSetup();
@@ -112,7 +112,7 @@ void TfmSetup::tmShowTimer() {
             if (!pagina) return;
             if (pagina->SwipeMenu) pagina->SwipeMenu->EndWait(pagina);
             if (caricato) pagina->AggiornaLista();
-            else pagina->txInfoSetup->SetText(QStringLiteral("Errore connessione"));
+            else pagina->txInfoSetup->SetText(tr("Errore connessione"));
         });
     });
 }
@@ -123,7 +123,7 @@ void TfmSetup::AggiornaLista() {
     if (!layDownloadBottom->isHidden() || ulSetup->Count() > 0) return;
     ulSetup->ClearNodes();
     if (!ListSetup || ListSetup->Setup.isEmpty()) return;
-    txInfoSetup->SetText(QStringLiteral("Applicazioni disponibili per l'installazione"));
+    txInfoSetup->SetText(tr("Applicazioni disponibili per l'installazione"));
     if (SwipeMenu) SwipeMenu->StartWait(this);
     const QString catalogo = IndirizzoCatalogServer();
     int gruppo = 0;
@@ -138,7 +138,7 @@ void TfmSetup::AggiornaLista() {
         if (auto* sito = Parte<QWidget>(riga, kBtSitoApp)) sito->setVisible(!a->website().isEmpty());
         if (!a->filenameApp().trimmed().isEmpty())
             GetLastVersionAppThrd(riga->FindObj(QStringLiteral("txVersionApp")), a->filenameApp(),
-                                  QStringLiteral("Versione "));
+                                  tr("Versione "));
         auto* logo = Parte<TImage>(riga, QStringLiteral("imgLogoSetup"));
         if (!a->IsNulllogo) {
             if (logo) logo->SetBitmap(*LogoSetup(a));
@@ -260,19 +260,19 @@ void TfmSetup::VerificaFirebird() {
     txFirebirdInstalled->SetText({});
     const int stato = StatoServizio({}, QStringLiteral("FirebirdServerDefaultInstance"));
     QString testo;
-    if (stato == 0) testo = QStringLiteral("Firebird non installato");
-    else if (stato == 4) testo = QStringLiteral("servizio Firebird in esecuzione");
-    else testo = QStringLiteral("Firebird risulta arrestato o in errore");
+    if (stato == 0) testo = tr("Firebird non installato");
+    else if (stato == 4) testo = tr("servizio Firebird in esecuzione");
+    else testo = tr("Firebird risulta arrestato o in errore");
     const QString cartella = CartellaFirebird();
     const QString server = QDir(cartella).filePath(QStringLiteral("bin/fbserver.exe"));
     if (stato > 0 && !cartella.isEmpty() && QFileInfo::exists(server)) {
         QString v = VersioneFile(server, 2);
         // Only a 2.5 server suits the applications; an unreadable version shows none.
         if (!v.isEmpty()) {
-            if (v != QLatin1String("2.05")) v += QStringLiteral(" NON compatibile");
-            testo += QStringLiteral("  (ver. ") + v + QStringLiteral(")");
+            if (v != QLatin1String("2.05")) v = tr("%1 NON compatibile").arg(v);
+            testo += tr("  (ver. %1)").arg(v);
         }
     }
-    if (isSpazioDiscoBasso()) testo += QStringLiteral("\r\nATTENZIONE! RILEVATO RIDOTTO SPAZIO LIBERO SU DISCO");
+    if (isSpazioDiscoBasso()) testo += QStringLiteral("\r\n") + tr("ATTENZIONE! RILEVATO RIDOTTO SPAZIO LIBERO SU DISCO");
     txFirebirdInstalled->SetText(testo);
 }

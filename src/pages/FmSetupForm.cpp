@@ -69,7 +69,7 @@ void TfmSetup::CreaIntestazione() {
     layTop->resize(kLarghezza, 50);
     layTop->SetAlign(alTop);
     txInfoSetup = Testo(layTop, QStringLiteral("txInfoSetup"), {}, 16 * 96.0 / 72.0, 0xFFFFFFFF);
-    txInfoSetup->SetText(QStringLiteral("Applicazioni disponibili per l'installazione"));
+    txInfoSetup->SetText(tr("Applicazioni disponibili per l'installazione"));
     txInfoSetup->SetFontBold(true);
     txInfoSetup->SetAlign(alClient);
     txInfoSetup->SetMargins(QMargins(20, 0, 20, 0));
@@ -143,7 +143,7 @@ void TfmSetup::CreaStatoFirebird() {
     txFirebirdInstalled->SetMargins(QMargins(20, 0, 20, 0));
     txFirebirdInstalled->SetHitTest(true);
     txFirebirdInstalled->setCursor(Qt::PointingHandCursor);
-    txFirebirdInstalled->setToolTip(QStringLiteral("click per aggiornare la verifica"));
+    txFirebirdInstalled->setToolTip(tr("click per aggiornare la verifica"));
     txFirebirdInstalled->OnClick = [this](QObject*) { txFirebirdInstalledClick(); };
 }
 
@@ -188,7 +188,7 @@ void TfmSetup::CreaPannelloDownload() {
     txErroreFile->setGeometry(x, 76, 300, 18);
 
     btInterrompi = Nuovo<TuiBtn>(layDownloadBottom, QStringLiteral("btInterrompi"));
-    btInterrompi->SetText(QStringLiteral("Interrompi"));
+    btInterrompi->SetText(tr("Interrompi"));
     btInterrompi->SetImageSvg(KitIconSvg(QStringLiteral("ico_Cancel")));
     btInterrompi->SetColor(0x00000000);
     btInterrompi->SetStroke(0xFFFFFFFF);

@@ -243,7 +243,7 @@ void TfmSetup::HttpClientReceiveData(qint64 AContentLength, qint64 AReadCount) {
     if (!FStop.compare_exchange_strong(richiesto, StopDomanda)) return;
     // The transfer goes on while the question is open.
     btInterrompi->SetTag(StopDomanda);
-    Messaggio(mtQuestion, QStringLiteral("Interrompere l'installazione in corso?"),
+    Messaggio(mtQuestion, tr("Interrompere l'installazione in corso?"),
                    QStringLiteral("STOPINSTALL"));
 }
 
@@ -293,12 +293,12 @@ void TfmSetup::ProgressoSetup() {
 void TfmSetup::FineSetup() {
     const int stato = StatoStop();
     if (stato == StopConfermato) {
-        Messaggio(mtWarning, QStringLiteral("Installazione interrotta"));
+        Messaggio(mtWarning, tr("Installazione interrotta"));
     } else if (stato == StopErrore) {
-        if (txErroreFile->Text().isEmpty()) txErroreFile->SetText(QStringLiteral("Errore download"));
+        if (txErroreFile->Text().isEmpty()) txErroreFile->SetText(tr("Errore download"));
         Messaggio(mtError, txErroreFile->Text());
     } else {
-        Messaggio(mtInformation, QStringLiteral("Installazione completata"),
+        Messaggio(mtInformation, tr("Installazione completata"),
                        QStringLiteral("INSTALLED"));
     }
     MostraDownload(nullptr);

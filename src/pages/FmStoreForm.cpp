@@ -74,7 +74,7 @@ TRectangle* Badge(QWidget* parent, const QString& name, const QString& testo, co
     r->SetFill(0xFFEFF6EC);
     r->SetStroke(0);
     Icona(r, icona, QStringLiteral("StoreFree"), 14)->move(8, 5);
-    auto* t = TestoPunti(r, testo, QStringLiteral("Free"), 9.5, 0xFF2E7D32, true);
+    auto* t = TestoPunti(r, testo, TfmStore::tr("Free"), 9.5, 0xFF2E7D32, true);
     t->setGeometry(26, 0, 36, 24);
     r->hide();
     return r;
@@ -108,7 +108,7 @@ TRectangle* PannelloDownload(QWidget* parent, const QString& name, TText*& testo
     r->SetStroke(0xFFE1E6EA);
     r->SetRadius(8);
     arc = Anello(r, arcName, perc, percName, QPoint(6, 6));
-    testo = TestoPunti(r, testoName, QStringLiteral("download in corso..."), 9.5, kTesto);
+    testo = TestoPunti(r, testoName, TfmStore::tr("download in corso..."), 9.5, kTesto);
     testo->setGeometry(54, 0, 190, 52);
     testo->SetWordWrap(true);
     r->hide();
@@ -148,15 +148,15 @@ void TfmStore::CreaCassetto() {
     rMenuStore->SetRadius(6);
     rMenuStore->SetStroke(0);
 
-    btTutteLeApp = Categoria(rMenuStore, QStringLiteral("btTutteLeApp"), QStringLiteral("Tutte le App"), QStringLiteral("StoreTutte"));
-    labCategorie = TestoPunti(rMenuStore, QStringLiteral("labCategorie"), QStringLiteral("CATEGORIE"), 9, kBianco, true);
-    btRetail = Categoria(rMenuStore, QStringLiteral("btRetail"), QStringLiteral("Retail"), QStringLiteral("StoreRetail"));
-    btRistorazione = Categoria(rMenuStore, QStringLiteral("btRistorazione"), QStringLiteral("Ristorazione"),
+    btTutteLeApp = Categoria(rMenuStore, QStringLiteral("btTutteLeApp"), tr("Tutte le App"), QStringLiteral("StoreTutte"));
+    labCategorie = TestoPunti(rMenuStore, QStringLiteral("labCategorie"), tr("CATEGORIE"), 9, kBianco, true);
+    btRetail = Categoria(rMenuStore, QStringLiteral("btRetail"), tr("Retail"), QStringLiteral("StoreRetail"));
+    btRistorazione = Categoria(rMenuStore, QStringLiteral("btRistorazione"), tr("Ristorazione"),
                                QStringLiteral("StoreRistorazione"));
-    btPlanning = Categoria(rMenuStore, QStringLiteral("btPlanning"), QStringLiteral("Planning"), QStringLiteral("StorePlanning"));
-    btAppMobile = Categoria(rMenuStore, QStringLiteral("btAppMobile"), QStringLiteral("APP mobile"), QStringLiteral("StoreMobile"));
-    btModuli = Categoria(rMenuStore, QStringLiteral("btModuli"), QStringLiteral("Moduli"), QStringLiteral("StoreModuli"));
-    btUtility = Categoria(rMenuStore, QStringLiteral("btUtility"), QStringLiteral("Utility"), QStringLiteral("StoreUtility"));
+    btPlanning = Categoria(rMenuStore, QStringLiteral("btPlanning"), tr("Planning"), QStringLiteral("StorePlanning"));
+    btAppMobile = Categoria(rMenuStore, QStringLiteral("btAppMobile"), tr("APP mobile"), QStringLiteral("StoreMobile"));
+    btModuli = Categoria(rMenuStore, QStringLiteral("btModuli"), tr("Moduli"), QStringLiteral("StoreModuli"));
+    btUtility = Categoria(rMenuStore, QStringLiteral("btUtility"), tr("Utility"), QStringLiteral("StoreUtility"));
     for (TRectangle* b : BottoniCategoria()) b->OnClick = [this](QObject* sender) { btTutteLeAppClick(sender); };
 
     lineSelezione = Nuovo<TRectangle>(rMenuStore, QStringLiteral("lineSelezione"));
@@ -165,7 +165,7 @@ void TfmStore::CreaCassetto() {
     lineSelezione->SetHitTest(false);
     lineSelezione->setGeometry(28, 0, 124, 2);
 
-    btScaricaNomeApp = Pulsante(rMenuStore, QStringLiteral("btScaricaNomeApp"), QStringLiteral("Scarica per nome"), 158, 32,
+    btScaricaNomeApp = Pulsante(rMenuStore, QStringLiteral("btScaricaNomeApp"), tr("Scarica per nome"), 158, 32,
                                 QStringLiteral("StoreScarica"));
     btScaricaNomeApp->SetStrokeThickness(1.5);
     txScaricaNomeApp = btScaricaNomeApp->findChild<TText*>(QStringLiteral("txScaricaNomeApp"));
@@ -217,7 +217,7 @@ void TfmStore::CreaIntestazione() {
     etRicerca = new QLineEdit(rRicercaStore);
     etRicerca->setObjectName(QStringLiteral("etRicerca"));
     etRicerca->setFrame(false);
-    etRicerca->setPlaceholderText(QStringLiteral("cerca..."));
+    etRicerca->setPlaceholderText(tr("cerca..."));
     etRicerca->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #202227; font-size: 15px; }"));
     connect(etRicerca, &QLineEdit::textEdited, this, [this] { etRicercaTyping(); });
     btClearRicerca = Icona(rRicercaStore, QStringLiteral("btClearRicerca"), QStringLiteral("ico_Cancel"), 18);
@@ -270,7 +270,7 @@ void TfmStore::CreaModelloRiga() {
     layButtons = Nuovo<TLayout>(exAppRow, QStringLiteral("layButtons"));
     layButtons->resize(380, 34);
     layButtons->SetHitTest(false);
-    auto* btInfoAPP = Pulsante(layButtons, QStringLiteral("btInfoAPP"), QStringLiteral("Scopri di più"), 112, 30);
+    auto* btInfoAPP = Pulsante(layButtons, QStringLiteral("btInfoAPP"), tr("Scopri di più"), 112, 30);
     btInfoAPP->SetStroke(0);
     btInfoAPP->SetAlign(alLeft);
     btInfoAPP->SetMargins(QMargins(0, 2, 0, 2));
@@ -339,7 +339,7 @@ void TfmStore::CreaModelloRigaFull() {
     basso->resize(300, 34);
     basso->SetAlign(alBottom);
     basso->SetHitTest(false);
-    auto* info = Pulsante(basso, QStringLiteral("btInfoAppFull"), QStringLiteral("Scopri di più"), 112, 30);
+    auto* info = Pulsante(basso, QStringLiteral("btInfoAppFull"), tr("Scopri di più"), 112, 30);
     info->SetStroke(0);
     info->SetAlign(alLeft);
     info->SetMargins(QMargins(0, 2, 0, 2));
@@ -386,7 +386,7 @@ void TfmStore::CreaScheda() {
     auto* indietro = Icona(rSchedaTop, QStringLiteral("imgSchedaIndietro"), QStringLiteral("ico_Back"), 22);
     indietro->move(14, 12);
     indietro->SetTintColor(KitColor(kTesto));
-    auto* titolo = TestoPunti(rSchedaTop, QStringLiteral("txSchedaInformativa"), QStringLiteral("Scheda informativa"), 13, kTesto, true);
+    auto* titolo = TestoPunti(rSchedaTop, QStringLiteral("txSchedaInformativa"), tr("Scheda informativa"), 13, kTesto, true);
     titolo->setGeometry(46, 0, 300, 46);
     rSchedaTop->OnClick = [this](QObject*) { rSchedaTopClick(); };
     btApriBrowser = Nuovo<TRectangle>(rSchedaTop, QStringLiteral("btApriBrowser"));
@@ -411,12 +411,12 @@ void TfmStore::CreaScheda() {
     HorzScrollBox1->SetShowScrollBars(false);
     HorzScrollBox1->SetPadding(QMargins(10, 0, 10, 0));
     layHButton = HorzScrollBox1->Content();
-    btSitoWeb = Pulsante(layHButton, QStringLiteral("btSitoWeb"), QStringLiteral("sito"), 90, 32, QStringLiteral("StoreGlobo"));
-    btScaricaFileExe = Pulsante(layHButton, QStringLiteral("btScaricaFileExe"), QStringLiteral("scarica"), 110, 32,
+    btSitoWeb = Pulsante(layHButton, QStringLiteral("btSitoWeb"), tr("sito"), 90, 32, QStringLiteral("StoreGlobo"));
+    btScaricaFileExe = Pulsante(layHButton, QStringLiteral("btScaricaFileExe"), tr("scarica"), 110, 32,
                                 QStringLiteral("StoreWindows"));
     txScaricaExe = btScaricaFileExe->findChild<TText*>(QStringLiteral("txScaricaFileExe"));
     txScaricaExe->SetName(QStringLiteral("txScaricaExe"));
-    btScaricaFileExeVerifica = Pulsante(btScaricaFileExe, QStringLiteral("btScaricaFileExeVerifica"), QStringLiteral("verifica"),
+    btScaricaFileExeVerifica = Pulsante(btScaricaFileExe, QStringLiteral("btScaricaFileExeVerifica"), tr("verifica"),
                                         110, 32);
     btScaricaFileExeVerifica->SetFill(0xFF8A96A0);
     btScaricaFileExeVerifica->SetStroke(0);
@@ -425,13 +425,13 @@ void TfmStore::CreaScheda() {
     aniDownloadExe->setGeometry(8, 7, 18, 18);
     aniDownloadExe->SetColor(Qt::white);
     btScaricaFileExeVerifica->hide();
-    btScaricaAPK = Pulsante(layHButton, QStringLiteral("btScaricaAPK"), QStringLiteral("Scarica APK Android"), 180, 32,
+    btScaricaAPK = Pulsante(layHButton, QStringLiteral("btScaricaAPK"), tr("Scarica APK Android"), 180, 32,
                             QStringLiteral("StoreAndroid"));
-    btAppStore = Pulsante(layHButton, QStringLiteral("btAppStore"), QStringLiteral("AppStore iOS"), 136, 32,
+    btAppStore = Pulsante(layHButton, QStringLiteral("btAppStore"), tr("AppStore iOS"), 136, 32,
                           QStringLiteral("StoreApple"));
-    btPlayStore = Pulsante(layHButton, QStringLiteral("btPlayStore"), QStringLiteral("PlayStore Android"), 166, 32,
+    btPlayStore = Pulsante(layHButton, QStringLiteral("btPlayStore"), tr("PlayStore Android"), 166, 32,
                            QStringLiteral("StoreAndroid"));
-    btWiki = Pulsante(layHButton, QStringLiteral("btWiki"), QStringLiteral("wiki"), 84, 32, QStringLiteral("ico_Share"));
+    btWiki = Pulsante(layHButton, QStringLiteral("btWiki"), tr("wiki"), 84, 32, QStringLiteral("ico_Share"));
     btSitoWeb->OnClick = [this](QObject*) { btSitoWebClick(); };
     btWiki->OnClick = [this](QObject*) { btWikiClick(); };
     btAppStore->OnClick = [this](QObject*) { btAppStoreClick(); };

@@ -99,7 +99,7 @@ void TfmStore::MostraScheda(TuiListNode* node) {
         rSchedaBottom->show();
     }
     btScaricaFileExe->resize(110, btScaricaFileExe->height());
-    txScaricaExe->SetText(QStringLiteral("scarica"));
+    txScaricaExe->SetText(tr("scarica"));
     if (!a->FileExe().isEmpty()) {
         visibili.prepend(btScaricaFileExe);
         rSchedaBottom->show();
@@ -124,7 +124,7 @@ void TfmStore::RicevutaVersioneExe(const QString& NomeApp, const QString& Versio
     if (intVersionApp <= 0 || !a || a->name() != NomeApp) return;
     btScaricaFileExe->resize(160, btScaricaFileExe->height());
     txScaricaExe->resize(160 - txScaricaExe->x(), txScaricaExe->height());
-    txScaricaExe->SetText(QStringLiteral("scarica ver. ") + VersionApp);
+    txScaricaExe->SetText(tr("scarica ver. %1").arg(VersionApp));
     QList<TRectangle*> visibili;
     for (TRectangle* b : {btScaricaFileExe, btScaricaAPK, btPlayStore, btAppStore, btWiki, btSitoWeb})
         if (!b->isHidden()) visibili << b;
@@ -215,7 +215,7 @@ void TfmStore::btScaricaAPKClick() {
     const QString nome = SoloNomeFile(a->Apk());
     if (nome.isEmpty()) return;
     QString cartella = Contesto().DirectoryHome;
-    if (!ScegliCartella(QStringLiteral("Indica la cartella di download\r\n") + a->Apk(), cartella)) return;
+    if (!ScegliCartella(tr("Indica la cartella di download\r\n") + a->Apk(), cartella)) return;
     btScaricaAPK->setEnabled(false);
     const QString url = a->Apk().contains(u'/') ? a->Apk().trimmed()
                                                  : IndirizzoDownloadServer() + QStringLiteral("/app/") + a->Apk().trimmed();
@@ -253,7 +253,7 @@ void TfmStore::BeforeStartDownload(TItemDownload* item, QObject* aItemObj) {
     TItemApp* a = AppDelDownload(aItemObj);
     if (!a) return;
     if (item->CustomCode == kAppName) {
-        txDownloadPerNome->SetText(QStringLiteral("download ") + a->FileExe() + QStringLiteral(" in corso..."));
+        txDownloadPerNome->SetText(tr("download %1 in corso...").arg(a->FileExe()));
         ImpostaProgresso(arcDownloadPerNome, txPercentPerNome, 0);
         rDownloadAppPerNome->show();
         rDownloadAppPerNome->raise();
@@ -277,16 +277,16 @@ void TfmStore::ReceiveFileStart(QObject* aItemObj, TItemDownload* item) {
         if (codice == kAppName) {
             pagina->aniDownloadAppPerNome->SetRunning(false);
             pagina->aniDownloadAppPerNome->hide();
-            pagina->txDownloadPerNome->SetText(QStringLiteral("download ") + a->FileExe() + QStringLiteral(" in corso..."));
+            pagina->txDownloadPerNome->SetText(tr("download %1 in corso...").arg(a->FileExe()));
             ImpostaProgresso(pagina->arcDownloadPerNome, pagina->txPercentPerNome, 0);
         } else if (codice.isEmpty()) {
-            pagina->txDownloadScaricaApk->SetText(QStringLiteral("download ") + a->Apk() + QStringLiteral(" in corso..."));
+            pagina->txDownloadScaricaApk->SetText(tr("download %1 in corso...").arg(a->Apk()));
             pagina->rDownloadApk->show();
             ImpostaProgresso(pagina->arcDownloadApk, pagina->txPercentDoneApk, 0);
         } else if (codice == kExe) {
             pagina->aniDownloadExe->SetRunning(false);
             pagina->btScaricaFileExeVerifica->hide();
-            pagina->txDownloadScaricaExe->SetText(QStringLiteral("download ") + a->FileExe() + QStringLiteral(" in corso..."));
+            pagina->txDownloadScaricaExe->SetText(tr("download %1 in corso...").arg(a->FileExe()));
             pagina->rDownloadExe->show();
             ImpostaProgresso(pagina->arcDownloadExe, pagina->txPercentDoneExe, 0);
         }
@@ -309,7 +309,7 @@ void TfmStore::ReceiveFileEnd(bool isAborted, QObject* aItemObj, TItemDownload* 
         aniDownloadAppPerNome->SetRunning(false);
         if (StatusCode > 400 && StatusCode < 500)
             MsgFrame1->Msg(this, mtWarning,
-                           itemAppPerNome->name() + QStringLiteral("\r\n______________\r\nnon trovato!"));
+                           itemAppPerNome->name() + QStringLiteral("\r\n______________\r\n") + tr("non trovato!"));
     } else if (item->CustomCode.isEmpty()) {
         rDownloadApk->hide();
         btScaricaAPK->setEnabled(true);

@@ -23,7 +23,7 @@ TTextAlign TextAlignOf(Qt::Alignment a) {
 // What a cell shows: the record list's display text; flags read Sì/No.
 QString CellText(const TRDSNode* node, const TRDSColumn* column) {
     const QVariant v = node->GetValore(column->Index);
-    if (column->RDSType == rdsBoolean && !v.isNull()) return BoolValoreRDS(v) ? QStringLiteral("Sì") : QStringLiteral("No");
+    if (column->RDSType == rdsBoolean && !v.isNull()) return BoolValoreRDS(v) ? TRDSScroll::tr("Sì") : TRDSScroll::tr("No");
     return node->GetsValore(column->Index);
 }
 

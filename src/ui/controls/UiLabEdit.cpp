@@ -27,8 +27,8 @@ TuiLabEdit::TuiLabEdit(QWidget* parent) : TText(parent) {
     connect(FEditor->Edit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         if (OnTyping) OnTyping(this, t);
     });
-    FOk = MakeButton("ico_Ok", QStringLiteral("Conferma"), 0xFF32A852);
-    FCancel = MakeButton("ico_Cancel", QStringLiteral("Annulla"), 0xFFA9AFB8);
+    FOk = MakeButton("ico_Ok", tr("Conferma"), 0xFF32A852);
+    FCancel = MakeButton("ico_Cancel", tr("Annulla"), 0xFFA9AFB8);
     connect(FOk, &QToolButton::clicked, this, [this] { StopEdit(false); });
     connect(FCancel, &QToolButton::clicked, this, [this] { StopEdit(true); });
     resize(240, 48);

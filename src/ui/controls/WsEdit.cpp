@@ -34,7 +34,7 @@ TwsEdit::TwsEdit(QWidget* parent) : TLayout(parent) {
     FClear->setIcon(QIcon(QPixmap::fromImage(KitIconImage("ico_Cancel", 16))));
     FClear->setStyleSheet("QToolButton { background: #A9AFB8; border: none; border-radius: 9px; }");
     FClear->setCursor(Qt::PointingHandCursor);
-    FClear->setToolTip(QStringLiteral("Cancella la data"));
+    FClear->setToolTip(tr("Cancella la data"));
     connect(FClear, &QToolButton::clicked, this, [this] {
         FEdit->SetText(QString());
         ArrangeButtons();

@@ -137,14 +137,14 @@ QString TfmMsg::TitoloVisualizzato() const {
     return QFileInfo(Contesto().PercorsoEseguibile).fileName().section(u'.', 0, 0);
 }
 
-TRectangle* TfmMsg::AggiungiBottone(const QString& caption, bool filled) {
+TRectangle* TfmMsg::AggiungiBottone(const QString& name, const QString& caption, bool filled) {
     auto* b = new TRectangle(RectB);
-    b->setObjectName(QStringLiteral("bt") + caption);
+    b->setObjectName(QStringLiteral("bt") + name);
     b->SetCorners(TCorners(crTopLeft | crTopRight | crBottomRight));
     b->SetHitTest(true);
     b->setCursor(Qt::PointingHandCursor);
     auto* t = new TText(b);
-    t->setObjectName(caption);
+    t->setObjectName(name);
     t->SetText(caption);
     t->SetAlign(alClient);
     t->SetHorzAlign(taCenter);
@@ -175,12 +175,12 @@ void TfmMsg::Start() {
     FBottoni.clear();
     BOk = BAnnulla = BAnnullaYesNo = nullptr;
     if (MsgType == mtQuestion) {
-        BOk = AggiungiBottone(QStringLiteral("SI"), true);
-        BAnnulla = AggiungiBottone(QStringLiteral("NO"), false);
-        if (CancelBtn) BAnnullaYesNo = AggiungiBottone(QStringLiteral("ANNULLA"), false);
+        BOk = AggiungiBottone(QStringLiteral("SI"), tr("SI"), true);
+        BAnnulla = AggiungiBottone(QStringLiteral("NO"), tr("NO"), false);
+        if (CancelBtn) BAnnullaYesNo = AggiungiBottone(QStringLiteral("ANNULLA"), tr("ANNULLA"), false);
     } else {
         CancelBtn = false;
-        BOk = AggiungiBottone(QStringLiteral("OK"), false);
+        BOk = AggiungiBottone(QStringLiteral("OK"), tr("OK"), false);
     }
     MMsg->SetText(Msg);
     Disponi();

@@ -58,7 +58,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    TRectangle* AggiungiBottone(const QString& caption, bool filled);
+    TRectangle* AggiungiBottone(const QString& name, const QString& caption, bool filled);
     void Disponi();
     QString TitoloVisualizzato() const;
 

@@ -22,7 +22,7 @@ QString ChiavePasswordLogin() { return QStringLiteral("wsLogin/pwd"); }
 
 TwsLoginFrm::TwsLoginFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("wsLoginFrm"));
-    setWindowTitle(QStringLiteral("User login"));
+    setWindowTitle(tr("User login"));
     setModal(true);
     setStyleSheet(QStringLiteral(
         "QDialog { background: #F4F8FB; }"
@@ -37,13 +37,13 @@ TwsLoginFrm::TwsLoginFrm(QWidget* parent) : QDialog(parent) {
         "QToolButton { border: none; border-radius: 13px; padding: 3px; }"
         "QToolButton:checked { background: #D3E4EF; }"));
 
-    txTitolo = new QLabel(QStringLiteral("LOGIN UTENTE"), this);
+    txTitolo = new QLabel(tr("LOGIN UTENTE"), this);
     txTitolo->setObjectName(QStringLiteral("txTitolo"));
     txTitolo->setAlignment(Qt::AlignCenter);
-    auto* txUser = new QLabel(QStringLiteral("NOME UTENTE"), this);
+    auto* txUser = new QLabel(tr("NOME UTENTE"), this);
     etUser = new QLineEdit(this);
     etUser->setObjectName(QStringLiteral("etUser"));
-    auto* txPassword = new QLabel(QStringLiteral("PASSWORD"), this);
+    auto* txPassword = new QLabel(tr("PASSWORD"), this);
     etPassword = new QLineEdit(this);
     etPassword->setObjectName(QStringLiteral("etPassword"));
     etPassword->setEchoMode(QLineEdit::Password);
@@ -56,12 +56,12 @@ TwsLoginFrm::TwsLoginFrm(QWidget* parent) : QDialog(parent) {
     btOcchio->setFocusPolicy(Qt::NoFocus);
     connect(btOcchio, &QToolButton::toggled, this,
             [this](bool visibile) { etPassword->setEchoMode(visibile ? QLineEdit::Normal : QLineEdit::Password); });
-    cbRicordami = new QCheckBox(QStringLiteral("ricordami"), this);
+    cbRicordami = new QCheckBox(tr("ricordami"), this);
     cbRicordami->setObjectName(QStringLiteral("cbRicordami"));
-    btConferma = new QPushButton(QStringLiteral("CONFERMA"), this);
+    btConferma = new QPushButton(tr("CONFERMA"), this);
     btConferma->setObjectName(QStringLiteral("btConferma"));
     btConferma->setAutoDefault(false);
-    btAnnulla = new QPushButton(QStringLiteral("ANNULLA"), this);
+    btAnnulla = new QPushButton(tr("ANNULLA"), this);
     btAnnulla->setObjectName(QStringLiteral("btAnnulla"));
     btAnnulla->setAutoDefault(false);
     connect(btConferma, &QPushButton::clicked, this, &TwsLoginFrm::btConfermaClick);
