@@ -2,13 +2,13 @@
 // into a temporary home, finds a newer build of itself on the server.
 #include "common/VersioneFile.h"
 #include "support/PeFixture.h"
+#include "support/ProcessoFiglio.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -41,9 +41,9 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(("[SERVER]\r\nUpdateServer=" + server.BaseUrl() + "\r\n").toUtf8());
         ini.close();
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        options.ambiente = QProcessEnvironment::systemEnvironment();
+        options.ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        options.ambiente.insert("XDG_RUNTIME_DIR", runtime.path());
     }
     void TearDown() override {
         for (qint64 pid : ProcessiIn(home.path())) ::kill(static_cast<pid_t>(pid), SIGKILL);
@@ -61,14 +61,14 @@ protected:
         out.write(bytes);
         out.close();
         // Without its debug information the program packs in a fraction of the time.
-        ASSERT_EQ(QProcess::execute("objcopy", {"--strip-debug", dir.filePath("Quorvane")}), 0);
+        ASSERT_EQ(ProcessoFiglio::Esegui("objcopy", {"--strip-debug", dir.filePath("Quorvane")}), 0);
         ASSERT_TRUE(server.Publish({dir.filePath("Quorvane")}));
     }
     QString versioneAttuale() const { return VersioneFile(exe(), 2); }
 
     QTemporaryDir home, runtime;
     ServerProcess server;
-    QProcessEnvironment env;
+    ProcessoFiglio::Opzioni options;
 };
 
 }  // namespace
@@ -79,12 +79,10 @@ TEST_F(AutoAggiornamentoProcessi, APlainStartUpdatesRestartsAndExits) {
     const QString nuova = QStringLiteral("%1.%2.0.0").arg(parti[0]).arg(parti[1].toInt() + 1);
     PubblicaVersione(nuova);
 
-    QProcess vecchio;
-    vecchio.setProcessEnvironment(env);
-    vecchio.start(exe(), {});
-    ASSERT_TRUE(vecchio.waitForStarted(5000));
-    ASSERT_TRUE(vecchio.waitForFinished(30000)) << "the running copy did not close after updating";
-    EXPECT_EQ(vecchio.exitCode(), 0);
+    ProcessoFiglio vecchio;
+    ASSERT_TRUE(vecchio.Avvia(exe(), {}, options));
+    ASSERT_TRUE(vecchio.AttendiFine(30000)) << "the running copy did not close after updating";
+    EXPECT_EQ(vecchio.CodiceUscita(), 0);
     EXPECT_EQ(VersioneFile(exe(), 2), QStringLiteral("%1.%2").arg(parti[0]).arg(parti[1].toInt() + 1, 2, 10, QChar('0')));
     EXPECT_FALSE(QFile::exists(home.filePath("Quorvane.zip")));
 
@@ -104,13 +102,9 @@ TEST_F(AutoAggiornamentoProcessi, AStartWithAParameterMakesNoCheck) {
     const QStringList parti = versioneAttuale().split('.');
     PubblicaVersione(QStringLiteral("%1.%2.0.0").arg(parti[0]).arg(parti[1].toInt() + 1));
     const QString prima = versioneAttuale();
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(exe(), {"NOISTANZACONTROL"});
-    ASSERT_TRUE(p.waitForStarted(5000));
-    EXPECT_FALSE(p.waitForFinished(4000)) << "ended although no update is made";
+    ProcessoFiglio p;
+    ASSERT_TRUE(p.Avvia(exe(), {"NOISTANZACONTROL"}, options));
+    EXPECT_FALSE(p.AttendiFine(4000)) << "ended although no update is made";
     EXPECT_EQ(versioneAttuale(), prima);
     EXPECT_FALSE(QFile::exists(home.filePath("Quorvane.old")));
-    p.kill();
-    p.waitForFinished(5000);
 }

@@ -1,4 +1,5 @@
 // The single-instance guard, with real launches of the built program.
+#include "support/ProcessoFiglio.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
@@ -6,7 +7,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -23,31 +23,29 @@ protected:
         // A name of its own, so that no other run of the program shares the guard.
         exe = home.path() + QStringLiteral("/QvGuard%1").arg(QCoreApplication::applicationPid());
         ASSERT_TRUE(QFile::copy(BuildDir() + "/bin/Quorvane", exe));
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        options.ambiente = QProcessEnvironment::systemEnvironment();
+        options.ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        options.ambiente.insert("XDG_RUNTIME_DIR", runtime.path());
     }
     void TearDown() override {
         for (auto& p : running) {
-            p->kill();
-            p->waitForFinished(5000);
+            p->Uccidi();
+            p->AttendiFine(5000);
         }
     }
-    QProcess* start(const QStringList& args) {
-        running.push_back(std::make_unique<QProcess>());
-        QProcess* p = running.back().get();
-        p->setProcessEnvironment(env);
-        p->start(exe, args);
-        EXPECT_TRUE(p->waitForStarted(5000));
+    ProcessoFiglio* start(const QStringList& args) {
+        running.push_back(std::make_unique<ProcessoFiglio>());
+        ProcessoFiglio* p = running.back().get();
+        EXPECT_TRUE(p->Avvia(exe, args, options));
         return p;
     }
     // Started and still running once it has logged its start, which comes after the guard.
-    QProcess* startRunning(const QStringList& args) {
+    ProcessoFiglio* startRunning(const QStringList& args) {
         const qint64 before = logSize();
-        QProcess* p = start(args);
-        for (int i = 0; i < 200 && logSize() == before && p->state() == QProcess::Running; ++i) QThread::msleep(50);
+        ProcessoFiglio* p = start(args);
+        for (int i = 0; i < 200 && logSize() == before && p->InEsecuzione(); ++i) QThread::msleep(50);
         EXPECT_GT(logSize(), before) << "never logged its start: " << args.join(' ').toStdString();
-        EXPECT_FALSE(p->waitForFinished(300)) << "ended on its own: " << args.join(' ').toStdString();
+        EXPECT_FALSE(p->AttendiFine(300)) << "ended on its own: " << args.join(' ').toStdString();
         return p;
     }
     QString logFile() const {
@@ -56,16 +54,16 @@ protected:
     }
     qint64 logSize() const { return QFileInfo(logFile()).size(); }
     void expectEndsAtOnce(const QStringList& args) {
-        QProcess* p = start(args);
-        EXPECT_TRUE(p->waitForFinished(10000)) << args.join(' ').toStdString();
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0);
+        ProcessoFiglio* p = start(args);
+        EXPECT_TRUE(p->AttendiFine(10000)) << args.join(' ').toStdString();
+        EXPECT_TRUE(p->UscitaNormale());
+        EXPECT_EQ(p->CodiceUscita(), 0);
     }
 
     QTemporaryDir home, runtime;
     QString exe;
-    QProcessEnvironment env;
-    std::vector<std::unique_ptr<QProcess>> running;
+    ProcessoFiglio::Opzioni options;
+    std::vector<std::unique_ptr<ProcessoFiglio>> running;
 };
 
 }  // namespace
@@ -106,9 +104,9 @@ TEST_F(Istanze, WithoutASafePlaceForTheGuardTheProgramRunsAndSaysWhy) {
     // The folders the guard could use are links to somewhere else.
     ASSERT_TRUE(QFile::link(altrove.path(), tmp.filePath(QStringLiteral("quorvane-%1").arg(getuid()))));
     ASSERT_TRUE(QFile::link(altrove.path(), cache.filePath(QStringLiteral("quorvane"))));
-    env.remove("XDG_RUNTIME_DIR");
-    env.insert("TMPDIR", tmp.path());
-    env.insert("XDG_CACHE_HOME", cache.path());
+    options.ambiente.remove("XDG_RUNTIME_DIR");
+    options.ambiente.insert("TMPDIR", tmp.path());
+    options.ambiente.insert("XDG_CACHE_HOME", cache.path());
     startRunning({});
     startRunning({});
     QFile log(logFile());

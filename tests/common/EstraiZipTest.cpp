@@ -1,12 +1,12 @@
 // EstraiZip on archives made by the real zip tool, hostile ones included.
 #include "common/ErroreSistema.h"
 #include "common/EstraiZip.h"
+#include "support/ProcessoFiglio.h"
 #include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,11 +18,13 @@ protected:
 
     // Runs `zip` in `cartella` with `argomenti`; the archive path comes first.
     void Zip(const QString& cartella, const QStringList& argomenti) {
-        QProcess p;
-        p.setWorkingDirectory(cartella);
-        p.start("zip", QStringList{"-q"} + argomenti);
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        ProcessoFiglio p;
+        ProcessoFiglio::Opzioni opzioni;
+        opzioni.cartella = cartella;
+        opzioni.catturaErrori = true;
+        ASSERT_TRUE(p.Avvia("zip", QStringList{"-q"} + argomenti, opzioni));
+        ASSERT_TRUE(p.AttendiFine(60000));
+        ASSERT_EQ(p.CodiceUscita(), 0) << p.Errori().toStdString();
     }
     QString Leggi(const QString& path) const {
         QFile f(path);

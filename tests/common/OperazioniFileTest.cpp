@@ -2,12 +2,12 @@
 #include "common/InfoSistema.h"
 #include "common/InstallaFont.h"
 #include "common/OperazioniFile.h"
+#include "support/ProcessoFiglio.h"
 #include "support/ScopedEnv.h"
 #include "support/TempHome.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <fcntl.h>
@@ -67,12 +67,11 @@ TEST(isFileInUso, MissingLockedAndRunningFilesAreInUse) {
     EXPECT_FALSE(isFileInUso(home.File("bloccato.dat")));
     // A running program, as the previous instance during a self-update.
     ASSERT_TRUE(QFile::copy("/bin/sleep", home.File("programma")));
-    QProcess p;
-    p.start(home.File("programma"), {"30"});
-    ASSERT_TRUE(p.waitForStarted());
+    ProcessoFiglio p;
+    ASSERT_TRUE(p.Avvia(home.File("programma"), {"30"}));
     EXPECT_TRUE(isFileInUso(home.File("programma")));
-    p.kill();
-    p.waitForFinished();
+    p.Uccidi();
+    ASSERT_TRUE(p.AttendiFine());
     EXPECT_FALSE(isFileInUso(home.File("programma")));
 }
 

@@ -10,6 +10,7 @@
 #include "pages/FmSetup.h"
 #include "pages/RegistraPagine.h"
 #include "support/PeFixture.h"
+#include "support/ProcessoFiglio.h"
 #include "support/ScopedEnv.h"
 #include "support/Screenshot.h"
 #include "support/ServerProcess.h"
@@ -28,7 +29,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -266,10 +266,7 @@ TEST_F(Setup, DatabasesKeepNumberedCopiesArchivesAreUnpackedUnderTheirName) {
     tool.write("tool nuovo");
     tool.close();
     QDir().mkpath(server->Root() + "setup/app");
-    QProcess zip;
-    zip.setWorkingDirectory(sorgente.path());
-    zip.start("zip", {"-q", server->Root() + "setup/app/Tool.zip", "Tool.exe"});
-    ASSERT_TRUE(zip.waitForFinished() && zip.exitCode() == 0);
+    ASSERT_EQ(ProcessoFiglio::Esegui("zip", {"-q", server->Root() + "setup/app/Tool.zip", "Tool.exe"}, sorgente.path()), 0);
 
     const QString dir = destinazione.path() + "/";
     const auto scrivi = [&](const QString& nome, const QByteArray& testo) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -31,12 +32,13 @@ QStringList PostgresProcess::AsOwner(const QString& program, const QStringList& 
 }
 
 bool PostgresProcess::Run(const QString& program, const QStringList& arguments, int timeoutMs) {
-    QProcess p;
+    ProcessoFiglio p;
     QString executable;
     const QStringList args = AsOwner(program, arguments, &executable);
-    p.start(executable, args);
-    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        FError = QFileInfo(program).fileName() + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+    ProcessoFiglio::Opzioni options;
+    options.catturaErrori = true;
+    if (!p.Avvia(executable, args, options) || !p.AttendiFine(timeoutMs) || !p.UscitaNormale() || p.CodiceUscita() != 0) {
+        FError = QFileInfo(program).fileName() + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.Errori());
         return false;
     }
     return true;
@@ -67,23 +69,19 @@ PostgresProcess::PostgresProcess() {
                                       QString::number(kPort), QStringLiteral("-c"), QStringLiteral("listen_addresses="),
                                       QStringLiteral("-c"), QStringLiteral("fsync=off"), QStringLiteral("-c"), QStringLiteral("log_min_messages=warning")},
                                      &executable);
-    FServer.setProcessChannelMode(QProcess::ForwardedChannels);
-    FServer.start(executable, args);
-    if (!FServer.waitForStarted(10000)) {
+    if (!FServer.Avvia(executable, args)) {
         FError = QStringLiteral("postgres did not start");
         return;
     }
     // Ready once a client can create the database.
     const QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired() && FServer.state() == QProcess::Running) {
+    while (!deadline.hasExpired() && FServer.InEsecuzione()) {
         QString exe;
         const QStringList c = AsOwner(bin + QStringLiteral("createdb"),
                                       {QStringLiteral("-h"), FDir.path(), QStringLiteral("-p"), QString::number(kPort),
                                        QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("quorvane")},
                                       &exe);
-        QProcess createdb;
-        createdb.start(exe, c);
-        if (createdb.waitForFinished(10000) && createdb.exitStatus() == QProcess::NormalExit && createdb.exitCode() == 0) {
+        if (ProcessoFiglio::Esegui(exe, c, {}, 10000) == 0) {
             FRunning = true;
             return;
         }
@@ -93,11 +91,11 @@ PostgresProcess::PostgresProcess() {
 }
 
 PostgresProcess::~PostgresProcess() {
-    if (FServer.state() == QProcess::NotRunning) return;
-    FServer.terminate();  // a fast shutdown
-    if (!FServer.waitForFinished(10000)) {
-        FServer.kill();
-        FServer.waitForFinished(5000);
+    if (!FServer.InEsecuzione()) return;
+    FServer.Termina(SIGTERM);  // a fast shutdown
+    if (!FServer.AttendiFine(10000)) {
+        FServer.Uccidi();
+        FServer.AttendiFine(5000);
     }
 }
 

@@ -3,7 +3,8 @@
 // in a temporary folder, listening only on a socket in that folder. Under
 // root the cluster belongs to the "postgres" account (the server refuses to
 // run as root).
-#include <QProcess>
+#include "support/ProcessoFiglio.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,7 +29,7 @@ private:
 
     static constexpr int kPort = 55432;
     QTemporaryDir FDir;
-    QProcess FServer;
+    ProcessoFiglio FServer;
     bool FRunning = false;
     QString FError;
 };

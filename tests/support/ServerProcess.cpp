@@ -9,9 +9,6 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <sys/prctl.h>
-
-#include <csignal>
 
 ServerProcess::ServerProcess(const QStringList& extraArguments) { Start(extraArguments); }
 
@@ -33,10 +30,9 @@ void ServerProcess::Write(const QString& relativePath, const QByteArray& bytes) 
 }
 
 bool ServerProcess::Publish(const QStringList& arguments) const {
-    QProcess publish;
-    publish.start(Executable(), QStringList{QStringLiteral("publish"), QStringLiteral("--root"), FRoot.path()} + arguments);
     // Packing a large executable on a busy machine takes a while.
-    return publish.waitForFinished(120000) && publish.exitStatus() == QProcess::NormalExit && publish.exitCode() == 0;
+    return ProcessoFiglio::Esegui(Executable(), QStringList{QStringLiteral("publish"), QStringLiteral("--root"), FRoot.path()} + arguments,
+                                  {}, 120000) == 0;
 }
 
 void ServerProcess::Restart(const QStringList& extraArguments) {
@@ -65,30 +61,30 @@ void ServerProcess::Start(const QStringList& extraArguments) {
     FHttps = extraArguments.contains(QStringLiteral("--tls-cert"));
     const qsizetype host = extraArguments.indexOf(QStringLiteral("--host"));
     FHost = host >= 0 ? extraArguments.value(host + 1) : QStringLiteral("127.0.0.1");
-    FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    FProcess.setStandardOutputFile(QProcess::nullDevice());
+    ProcessoFiglio::Opzioni options;
     // A test that dies (a sanitizer's abort) takes its server along, instead
     // of leaving it holding the test runner's output pipe.
-    FProcess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    FProcess.start(Executable(), QStringList{QStringLiteral("--root"), FRoot.path(), QStringLiteral("--host"),
-                                             QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("0"),
-                                             QStringLiteral("--port-file"), portFile, QStringLiteral("--data"),
-                                             FWork.path()} + extraArguments);
-    if (!FProcess.waitForStarted(10000)) return;
+    options.finisceConIlTest = true;
+    if (!FProcess.Avvia(Executable(),
+                        QStringList{QStringLiteral("--root"), FRoot.path(), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+                                    QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--port-file"), portFile,
+                                    QStringLiteral("--data"), FWork.path()} + extraArguments,
+                        options))
+        return;
     const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && FProcess.state() == QProcess::Running) {
+    while (!deadline.hasExpired() && FProcess.InEsecuzione()) {  // also notices a server that gave up at start
         QFile file(portFile);
         if (file.open(QIODevice::ReadOnly)) {
             FPort = file.readAll().trimmed().toInt();
             if (FPort > 0) return;
         }
-        FProcess.waitForFinished(10);  // also notices a server that gave up at start
+        QThread::msleep(10);
     }
 }
 
 void ServerProcess::Stop() {
     FPort = 0;
-    if (FProcess.state() == QProcess::NotRunning) return;
-    FProcess.kill();
-    FProcess.waitForFinished(5000);
+    if (!FProcess.InEsecuzione()) return;
+    FProcess.Uccidi();
+    FProcess.AttendiFine(5000);
 }

@@ -5,8 +5,9 @@
 // "N", "--delay", "MS", "--status", "CODE", "--fault-only", ".zip", "--chunked",
 // "--redirect", "FROM", "TO", "--host", "127.0.0.2" (another loopback
 // address); CertificatoTest::ArgomentiServer() serves HTTPS.
+#include "support/ProcessoFiglio.h"
+
 #include <QByteArray>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,7 +51,7 @@ private:
 
     QTemporaryDir FRoot;
     QTemporaryDir FWork;
-    QProcess FProcess;
+    ProcessoFiglio FProcess;
     int FPort = 0;
     bool FHttps = false;
     QString FHost;

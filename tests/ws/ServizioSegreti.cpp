@@ -3,20 +3,21 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QStandardPaths>
-#include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
+#include <QThread>
 
 namespace {
 
 bool isNomePresente(const QProcessEnvironment& env) {
-    QProcess domanda;
-    domanda.setProcessEnvironment(env);
-    domanda.start(QStringLiteral("dbus-send"),
-                  {QStringLiteral("--session"), QStringLiteral("--dest=org.freedesktop.DBus"),
-                   QStringLiteral("--print-reply"), QStringLiteral("/org/freedesktop/DBus"),
-                   QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("string:org.freedesktop.secrets")});
-    return domanda.waitForFinished(3000) && domanda.readAllStandardOutput().contains("boolean true");
+    ProcessoFiglio domanda;
+    ProcessoFiglio::Opzioni opzioni;
+    opzioni.ambiente = env;
+    opzioni.catturaUscita = true;
+    return domanda.Avvia(QStringLiteral("dbus-send"),
+                         {QStringLiteral("--session"), QStringLiteral("--dest=org.freedesktop.DBus"),
+                          QStringLiteral("--print-reply"), QStringLiteral("/org/freedesktop/DBus"),
+                          QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("string:org.freedesktop.secrets")},
+                         opzioni)
+        && domanda.AttendiFine(3000) && domanda.Uscita().contains("boolean true");
 }
 
 }  // namespace
@@ -37,39 +38,41 @@ ServizioSegreti::ServizioSegreti() {
 
     // Each daemon in a session of its own: the keyring signals its whole
     // process group when its bus goes away, which must not reach the test.
-    for (QProcess* p : {&FBus, &FPortachiavi})
-        p->setChildProcessModifier([] {
-            ::setsid();
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // they end with the test process
-        });
-    FBus.setProcessEnvironment(env);
-    FBus.start(QStringLiteral("dbus-daemon"),
-               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (!FBus.waitForStarted(5000) || !FBus.waitForReadyRead(5000)) {
+    ProcessoFiglio::Opzioni opzioni;
+    opzioni.sessioneNuova = true;
+    opzioni.finisceConIlTest = true;
+    opzioni.ambiente = env;
+    opzioni.catturaUscita = true;
+    if (!FBus.Avvia(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")}, opzioni)) {
         FMotivo = QStringLiteral("dbus-daemon did not start");
         return;
     }
-    const QString indirizzo = QString::fromLatin1(FBus.readLine()).trimmed();
+    const QDeadlineTimer avvio(5000);
+    while (!FBus.Uscita().contains('\n') && FBus.InEsecuzione() && !avvio.hasExpired()) QThread::msleep(10);
+    const QString indirizzo = QString::fromLatin1(FBus.Uscita()).section(u'\n', 0, 0).trimmed();
+    if (indirizzo.isEmpty()) {
+        FMotivo = QStringLiteral("dbus-daemon gave no address");
+        return;
+    }
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), indirizzo);
 
-    FPortachiavi.setProcessEnvironment(env);
-    FPortachiavi.start(QStringLiteral("gnome-keyring-daemon"),
-                       {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-    if (!FPortachiavi.waitForStarted(5000)) {
+    opzioni.ambiente = env;
+    opzioni.catturaErrori = true;
+    // The unlock password goes on standard input, ended by its end of file.
+    opzioni.ingresso = "prova-portachiavi";
+    if (!FPortachiavi.Avvia(QStringLiteral("gnome-keyring-daemon"),
+                            {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")},
+                            opzioni)) {
         FMotivo = QStringLiteral("gnome-keyring-daemon did not start");
         return;
     }
-    // The unlock password goes on standard input, ended by its close.
-    FPortachiavi.write("prova-portachiavi");
-    FPortachiavi.waitForBytesWritten(3000);
-    FPortachiavi.closeWriteChannel();
     const QDeadlineTimer limite(10000);
-    while (!limite.hasExpired() && !isNomePresente(env)) FPortachiavi.waitForFinished(100);
+    while (!limite.hasExpired() && !isNomePresente(env)) QThread::msleep(100);
     if (!isNomePresente(env)) {
         FMotivo = QStringLiteral("the keyring did not take the secret service name (%1): ")
-                      .arg(FPortachiavi.state() == QProcess::Running ? QStringLiteral("running")
-                                                                        : QStringLiteral("exited"))
-                  + QString::fromLocal8Bit(FPortachiavi.readAllStandardError() + FPortachiavi.readAllStandardOutput());
+                      .arg(FPortachiavi.InEsecuzione() ? QStringLiteral("running") : QStringLiteral("exited"))
+                  + QString::fromLocal8Bit(FPortachiavi.Errori() + FPortachiavi.Uscita());
         return;
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", indirizzo.toLocal8Bit());
@@ -77,7 +80,7 @@ ServizioSegreti::ServizioSegreti() {
 }
 
 ServizioSegreti& ServizioSegreti::DelProcesso() {
-    // Never destroyed: its QProcess objects would stop the daemons while the process still runs.
+    // Never destroyed: its child processes would stop the daemons while the process still runs.
     static ServizioSegreti* servizio = new ServizioSegreti;
     return *servizio;
 }

@@ -5,7 +5,8 @@
 // is started before anything touches the session bus. It lasts as long as
 // the process: GLib ends a process whose session bus goes away, so the
 // daemons are stopped by the process's own end, never before.
-#include <QProcess>
+#include "support/ProcessoFiglio.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -19,8 +20,8 @@ public:
 private:
     ServizioSegreti();
     QTemporaryDir FDir;
-    QProcess FBus;
-    QProcess FPortachiavi;
+    ProcessoFiglio FBus;
+    ProcessoFiglio FPortachiavi;
     bool FAttivo = false;
     QString FMotivo;
 };
