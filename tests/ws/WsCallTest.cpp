@@ -57,10 +57,14 @@ private:
     void Controlla() {
         auto* finestra = qobject_cast<TwsLoginFrm*>(QApplication::activeModalWidget());
         if (!finestra || finestra == FUltima || FUtenti.isEmpty()) return;
+        // Keys go through the focus, which exists once the window is active: try again on the next tick.
+        if (!finestra->isActiveWindow()) {
+            finestra->activateWindow();
+            return;
+        }
         FUltima = finestra;
         ++Finestre;
         const Utente u = FUtenti.takeFirst();
-        finestra->activateWindow();
         QTest::mouseClick(finestra->etUser, Qt::LeftButton);
         finestra->etUser->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), u.Nome);
