@@ -25,8 +25,12 @@ bash scripts/build-asan.sh "$target"
 work=$ROOT/build-asan/fuzz/$target
 mkdir -p "$work/corpus"
 source scripts/sanitizer-env.sh
-# The target's own files (logs of skipped entries, temporary folders) stay in its folder.
+# The target's own files (logs of skipped entries) stay in its folder; the
+# temporary folders of the file-based targets (settings file, archives) go to
+# memory when it can, which doubles their speed.
 cd "$work"
+if [ -z "${FUZZ_TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then FUZZ_TMPDIR=/dev/shm; fi
+export TMPDIR=${FUZZ_TMPDIR:-${TMPDIR:-/tmp}}
 exec nice -n "${FUZZ_NICE:-15}" "$ROOT/build-asan/bin/$target" \
   -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$work/" "$@" "$work/corpus" "$ROOT/tests/fuzz/corpus/$target"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git zip unzip
+  build-essential dpkg-dev cmake ninja-build pkg-config git zip unzip
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6opengl6-dev libgl-dev
   qt6-webengine-dev qt6-multimedia-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libqt6sql6-sqlite libqt6sql6-psql qtkeychain-qt6-dev
   postgresql openssl gnome-keyring dbus-daemon dbus-bin
