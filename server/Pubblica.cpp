@@ -1,5 +1,6 @@
 #include "Pubblica.h"
 
+#include "ChiaviFirma.h"
 #include "ScriviZip.h"
 #include "common/platform/PeVersion.h"
 
@@ -56,13 +57,15 @@ int Pubblica(const QStringList& arguments) {
     p.setApplicationDescription(QStringLiteral(
         "Publishes an application executable: writes quorvane/<name>.ver and the archive "
         "quorvane/<Name><digits>.zip (with --beta, quorvane/<Name>BETA.zip, and the .ver only "
-        "when there is none yet)."));
+        "when there is none yet), each with its .sha256 and, with --sign, its .sig."));
     p.addHelpOption();
     p.addOptions({
         {QStringLiteral("root"), QStringLiteral("Publishing folder."), QStringLiteral("dir")},
         {QStringLiteral("beta"), QStringLiteral("Publish as the beta archive.")},
         {QStringLiteral("version"), QStringLiteral("Version X.YY instead of the executable's version resource."), QStringLiteral("x.yy")},
         {QStringLiteral("date"), QStringLiteral("Release date ddmmyyyy (default today)."), QStringLiteral("ddmmyyyy")},
+        {QStringLiteral("sign"), QStringLiteral("Sign the archive and the version file with this key file (see keygen)."),
+         QStringLiteral("keyfile")},
     });
     p.addPositionalArgument(QStringLiteral("path"), QStringLiteral("The executable to publish."));
     p.process(arguments);
@@ -79,17 +82,26 @@ int Pubblica(const QStringList& arguments) {
                                                           : QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
     if (!QDate::fromString(data, QStringLiteral("ddMMyyyy")).isValid()) return Errore("the date must be ddmmyyyy");
 
+    QByteArray segreta;
+    if (p.isSet(QStringLiteral("sign"))) {
+        segreta = LeggiChiaveSegreta(p.value(QStringLiteral("sign")));
+        if (segreta.isEmpty()) return Errore("cannot read the key file");
+    }
+
     const QString folder = QDir(root).filePath(QStringLiteral("quorvane"));
     if (!QDir().mkpath(folder)) return Errore("cannot create the publishing folder");
     const bool beta = p.isSet(QStringLiteral("beta"));
     const QString nome = NomeBase(exe.fileName());
     const QString zip = QDir(folder).filePath(nome + (beta ? QStringLiteral("BETA") : cifre) + QStringLiteral(".zip"));
     if (!ScriviZip(zip, exe.filePath(), exe.fileName())) return Errore("cannot write the archive");
+    if (!ScriviAccanto(zip, segreta)) return Errore("cannot write the archive's hash or signature");
 
     const QString ver = QDir(folder).filePath(Minuscolo(nome) + QStringLiteral(".ver"));
     if (!beta || !QFileInfo::exists(ver)) {
         const QByteArray line = (nome + u'|' + cifre + u'|' + data).toUtf8() + "\r\n";
         if (!ScriviVer(ver, line)) return Errore("cannot write the version file");
+        // The version file is small: its signature alone covers it.
+        if (!ScriviAccanto(ver, segreta, false)) return Errore("cannot write the version file's signature");
     }
     std::printf("%s\n", qPrintable(zip));
     return 0;

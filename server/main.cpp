@@ -2,7 +2,10 @@
 // development, demos and tests.
 //   quorvane-server --root DIR [--host H] [--port N] [--port-file F]
 //                   [--tls-cert F --tls-key F] [--redirect FROM TO]... [faults]
-//   quorvane-server publish --root DIR [--beta] [--version X.YY] PATH
+//   quorvane-server publish --root DIR [--beta] [--version X.YY] [--sign KEYFILE] PATH
+//   quorvane-server keygen --out KEYFILE
+//   quorvane-server sign --key KEYFILE FILE...
+#include "ChiaviFirma.h"
 #include "Pubblica.h"
 #include "Servi.h"
 
@@ -15,6 +18,14 @@ int main(int argc, char** argv) {
     if (args.size() > 1 && args.at(1) == QLatin1String("publish")) {
         args.removeAt(1);
         return Pubblica(args);
+    }
+    if (args.size() > 1 && args.at(1) == QLatin1String("keygen")) {
+        args.removeAt(1);
+        return GeneraChiavi(args);
+    }
+    if (args.size() > 1 && args.at(1) == QLatin1String("sign")) {
+        args.removeAt(1);
+        return FirmaComando(args);
     }
     return Servi(args);
 }

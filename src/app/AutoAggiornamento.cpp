@@ -11,6 +11,7 @@
 #include "net/HttpClient.h"
 #include "net/IndirizzoLog.h"
 #include "net/PosaFile.h"
+#include "net/ScaricaPubblicato.h"
 #include "net/ThreadRete.h"
 #include "net/VersioneApp.h"
 
@@ -81,10 +82,11 @@ void TAutoAggiornamento::Controlla(const QPointer<TAutoAggiornamento>& io) {
     const QString staging = c.DirectoryHome + file.Staging;
     const QString url = IndirizzoFileAggiornamento(NomeArchivio(nomeFile, QString::number(intVersione)));
     bool aggiornato = false;
-    if (Scarica(io, url, staging)) {
-        aggiornato = Posa(file, intVersione);
-        EseguiProgramma(c.DirectoryHome, file.ExeNew, {kNoIstanza});
-    }
+    const TScarico esito = Scarica(io, url, staging);
+    if (esito == TScarico::Ricevuto) aggiornato = Posa(file, intVersione);
+    // A refused archive would be refused at every start: the program goes on
+    // in its present version instead of just closing.
+    if (esito != TScarico::NonRicevuto) EseguiProgramma(c.DirectoryHome, file.ExeNew, {kNoIstanza});
     QFile::remove(staging);
     EseguiInGui([&] {
         if (!io) return;
@@ -94,7 +96,7 @@ void TAutoAggiornamento::Controlla(const QPointer<TAutoAggiornamento>& io) {
     });
 }
 
-bool TAutoAggiornamento::Scarica(const QPointer<TAutoAggiornamento>& io, const QString& url, const QString& staging) {
+TScarico TAutoAggiornamento::Scarica(const QPointer<TAutoAggiornamento>& io, const QString& url, const QString& staging) {
     THttpClient client;
     client.OnReceiveData = [&io](QObject*, qint64 length, qint64 read, bool&) {
         const int p = PercentualeDownload(length, read);
@@ -102,12 +104,11 @@ bool TAutoAggiornamento::Scarica(const QPointer<TAutoAggiornamento>& io, const Q
             if (io) io->FVista.ProgressoAutoAggiornamento(p);
         });
     };
-    QFile out(staging);
-    const bool ok = client.Get(url, out) && client.StatusCode() == 200;
-    out.close();
-    if (!ok) Log(QStringLiteral("Aggiornamento di ") + Contesto().NomeEseguibile + QStringLiteral(" non riuscito: ") + IndirizzoPerLog(url) +
-                 u' ' + QString::number(client.StatusCode()) + u' ' + client.ErrorText());
-    return ok;
+    QString errore;
+    const TScarico esito = ScaricaPubblicato(client, url, staging, &errore);
+    if (esito != TScarico::Ricevuto) Log(QStringLiteral("Aggiornamento di ") + Contesto().NomeEseguibile + QStringLiteral(" non riuscito: ") + IndirizzoPerLog(url) +
+                 u' ' + QString::number(client.StatusCode()) + u' ' + errore);
+    return esito;
 }
 
 // Puts the archive's executable in place of the running one, which is kept

@@ -3,6 +3,8 @@
 // a newer version of this executable; when there is one it is downloaded into
 // its "~" staging file and put in place by the network layer's placement (the
 // running executable kept as ".old"), and the new executable is started.
+#include "net/ScaricaPubblicato.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -49,7 +51,7 @@ private:
     // The run, on a pool thread. The object (and the window showing it) may go
     // meanwhile: it is reached only through `io`, on the GUI thread.
     static void Controlla(const QPointer<TAutoAggiornamento>& io);
-    static bool Scarica(const QPointer<TAutoAggiornamento>& io, const QString& url, const QString& staging);
+    static TScarico Scarica(const QPointer<TAutoAggiornamento>& io, const QString& url, const QString& staging);
     static bool Posa(const TFileAutoAggiornamento& file, int intVersione);
 
     IVistaAutoAggiornamento& FVista;

@@ -11,7 +11,9 @@ constexpr int kTimeOutMs = 60000;
 
 }  // namespace
 
-QString HttpGetText(const QString& url, int* status) {
+QString HttpGetText(const QString& url, int* status) { return FromAnsi(HttpGetBytes(url, status)); }
+
+QByteArray HttpGetBytes(const QString& url, int* status) {
     TRichiestaCurl r;
     // An address without a scheme is a plain-HTTP one.
     r.Url = (url.contains(QLatin1String("://")) ? url : QStringLiteral("http://") + url).toUtf8();
@@ -23,5 +25,5 @@ QString HttpGetText(const QString& url, int* status) {
     QByteArray body;
     const TRispostaCurl risposta = EseguiCurl(r, body);
     if (status) *status = risposta.StatusCode;
-    return risposta.Completata ? FromAnsi(body) : QString();
+    return risposta.Completata ? body : QByteArray();
 }

@@ -7,3 +7,5 @@
 // text like any other body (Status, when given, receives it; 0 without a
 // reply). Empty on any failure.
 QString HttpGetText(const QString& url, int* status = nullptr);
+// The same request, the body's bytes as they came.
+QByteArray HttpGetBytes(const QString& url, int* status = nullptr);

@@ -7,6 +7,7 @@
 #include "net/IndirizzoLog.h"
 #include "net/NomiProdotto.h"
 #include "net/PosaFile.h"
+#include "net/ScaricaPubblicato.h"
 #include "net/ThreadRete.h"
 #include "net/VersioneApp.h"
 
@@ -145,19 +146,19 @@ void TItemDownload::Esegui(TLavoro& l) {
     client.OnReceiveData = [this](QObject* sender, qint64 length, qint64 read, bool& abort) {
         RiceviDati(sender, length, read, abort);
     };
-    // The body goes straight to the staging file; nothing is moved before it is whole.
-    QFile staging(PathDownload + l.NomeFileLocaleTmp);
+    // The body goes straight to the staging file; nothing is moved before it is whole and checked.
+    const QString staging = PathDownload + l.NomeFileLocaleTmp;
     if (!isAnnullato) {
-        const bool ok = client.Get(l.Url, staging);
+        QString errore;
+        const bool ok = ScaricaPubblicato(client, l.Url, staging, &errore) == TScarico::Ricevuto;
         l.StatusCode = client.StatusCode();
-        staging.close();
-        if (!ok || l.StatusCode != 200) {
+        if (!ok) {
             isAnnullato = true;
-            Log(QStringLiteral("Download %1 non riuscito: %2").arg(IndirizzoPerLog(l.Url), client.ErrorText()));
+            Log(QStringLiteral("Download %1 non riuscito: %2").arg(IndirizzoPerLog(l.Url), errore));
         }
     }
     if (isAnnullato) {
-        staging.remove();
+        QFile::remove(staging);
     } else {
         TPosaFile posa{PathDownload, l.NomeFileLocale, l.NomeFileLocaleTmp, l.FileLocalOld, l.FileOriginalUnzip, l.isFileZip};
         Contesto().isDownloadInCorso = true;

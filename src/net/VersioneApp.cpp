@@ -1,25 +1,41 @@
 #include "net/VersioneApp.h"
 
+#include "common/Ansi.h"
 #include "common/Impostazioni.h"
+#include "common/Log.h"
 #include "net/Estensione.h"
 #include "net/HttpGetText.h"
 #include "net/IndirizziServer.h"
+#include "net/IndirizzoLog.h"
 #include "net/NomiProdotto.h"
+#include "net/VerificaPubblicazione.h"
 
 #include <algorithm>
 
 namespace {
 
 // The version file's text; empty when the server has none (any status but 200:
-// a web server's error page is no version file).
+// a web server's error page is no version file), or when its signature is
+// missing or wrong where one is needed: a forged version file could point
+// at any archive.
 QString TestoFileVer(const QString& nomeFileVer, int* status = nullptr) {
     int risposta = 0;
     if (status) *status = 0;
     const QString indirizzo = IndirizzoFileAggiornamento(nomeFileVer);
     if (indirizzo.isEmpty()) return {};
-    const QString testo = HttpGetText(indirizzo, &risposta);
+    TVerificaPubblicazione verifica;
+    if (!verifica.Prepara(indirizzo, false)) {
+        Log(QStringLiteral("Versione ") + IndirizzoPerLog(indirizzo) + QStringLiteral(" rifiutata: ") + verifica.Errore());
+        return {};
+    }
+    const QByteArray testo = HttpGetBytes(indirizzo, &risposta);
     if (status) *status = risposta;
-    return risposta == 200 ? testo : QString();
+    if (risposta != 200) return {};
+    if (!verifica.VerificaDati(testo)) {
+        Log(QStringLiteral("Versione ") + IndirizzoPerLog(indirizzo) + QStringLiteral(" rifiutata: ") + verifica.Errore());
+        return {};
+    }
+    return FromAnsi(testo);
 }
 
 // Name with its extension replaced by ".ver" (appended when it has none), ASCII letters lower-cased.

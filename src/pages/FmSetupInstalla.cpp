@@ -19,6 +19,7 @@
 #include "net/HttpClient.h"
 #include "net/IndirizziServer.h"
 #include "net/PosaFile.h"
+#include "net/ScaricaPubblicato.h"
 #include "net/ThreadRete.h"
 #include "net/VersioneApp.h"
 #include "pages/LogoSetup.h"
@@ -166,14 +167,18 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
         if (!gui([&](TfmSetup* p) { p->InizioFile(F, dir); })) return;
 
         const QString tmp = f.LocalPath + f.NomeFileLocaleTmp;
-        QFile::remove(tmp);
-        bool ricevuto = false;
-        {
-            QFile out(tmp);
-            ricevuto = HttpClient.Get(url.replace(u' ', QStringLiteral("%20")), out);
-        }
+        QString perche;
+        const TScarico esito = ScaricaPubblicato(HttpClient, url.replace(u' ', QStringLiteral("%20")), tmp, &perche);
         const int status = HttpClient.StatusCode();
-        if (ricevuto && status == 200) {
+        if (esito == TScarico::Rifiutato) {
+            // Nothing of a file that fails its signature or hash is placed, and the install stops there.
+            const QString testo = QStringLiteral("File rifiutato: ") + perche;
+            gui([&](TfmSetup* p) {
+                p->ScriviSetupLog(QStringLiteral("*** ERROR ") + F->url() + QStringLiteral(" -> ") + f.LocalPath +
+                                  f.NomeFileLocale + QStringLiteral(": ") + perche);
+                p->HttpClientRequestError(testo);
+            });
+        } else if (esito == TScarico::Ricevuto) {
             for (int i = 0; i < 10 && isFileInUso(tmp); ++i) QThread::msleep(50);
             if (!isFileInUso(tmp)) {
                 TPosaFile posa;

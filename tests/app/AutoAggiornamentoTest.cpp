@@ -2,6 +2,8 @@
 // view records what the main window would show.
 #include "app/AutoAggiornamento.h"
 #include "common/Contesto.h"
+#include "common/FirmaEd25519.h"
+#include "common/Impostazioni.h"
 #include "common/VersioneFile.h"
 #include "support/PeFixture.h"
 #include "support/ScopedEnv.h"
@@ -130,6 +132,8 @@ TEST_F(AutoAggiornamento, AnArchiveWithoutTheOfferedVersionPutsThePreviousExecut
             zip = f.readAll();
         }
         server.Write("quorvane/Quorvane2106.zip", zip);
+        // Without its published hash, so that the archive reaches the placement.
+        QFile::remove(server.Root() + "quorvane/Quorvane2106.zip.sha256");
         EXPECT_EQ(Controlla(), std::optional<bool>(false)) << c.caso;
         EXPECT_EQ(VersioneFile(home.File("Quorvane.exe"), 2), "21.05") << c.caso;
         EXPECT_FALSE(QFile::exists(home.File("Quorvane.old"))) << c.caso;
@@ -137,6 +141,39 @@ TEST_F(AutoAggiornamento, AnArchiveWithoutTheOfferedVersionPutsThePreviousExecut
     }
     // The program is started again in any case: the previous one, back in place.
     EXPECT_EQ(avviiAttesi(2), 2);
+}
+
+// A refused archive would be refused at every start: the present program is
+// started again instead of leaving the user with a closed window.
+TEST_F(AutoAggiornamento, ARefusedArchiveTouchesNothingAndStartsThePresentProgram) {
+    Pubblica("21.6.0.0");
+    const struct { const char* caso; std::function<void()> prepara; } casi[] = {
+        {"archive that does not fit its hash", [&] { server.Write("quorvane/Quorvane2106.zip", "PK\x03\x04 not the archive"); }},
+        {"signed version file, archive signature of another file", [&] {
+             const TChiaviEd25519 chiavi = NuoveChiaviEd25519();
+             QTemporaryDir dir;
+             QFile chiave(dir.filePath("maker.key"));
+             ASSERT_TRUE(chiave.open(QIODevice::WriteOnly));
+             chiave.write(chiavi.Segreta.toBase64());
+             chiave.close();
+             ASSERT_TRUE(ScriviPe(dir.filePath("Quorvane.exe"), "21.6.0.0"));
+             ASSERT_TRUE(server.Publish({"--sign", chiave.fileName(), dir.filePath("Quorvane.exe")}));
+             IniStr("SERVER", "ChiavePubblica", QString::fromLatin1(chiavi.Pubblica.toBase64()), false, true);
+             IniStr("SERVER", "RequireSignature", "1", false, true);
+             QFile ver(server.Root() + "quorvane/quorvane.ver.sig");
+             ASSERT_TRUE(ver.open(QIODevice::ReadOnly));
+             server.Write("quorvane/Quorvane2106.zip.sig", ver.readAll());
+         }},
+    };
+    int volte = 0;
+    for (const auto& c : casi) {
+        c.prepara();
+        EXPECT_EQ(Controlla(), std::optional<bool>(false)) << c.caso;
+        EXPECT_EQ(VersioneFile(home.File("Quorvane.exe"), 2), "21.05") << c.caso;
+        EXPECT_FALSE(QFile::exists(home.File("Quorvane.old"))) << c.caso;
+        EXPECT_FALSE(QFile::exists(home.File("~Quorvane.zip"))) << c.caso;
+        EXPECT_EQ(avviiAttesi(++volte), volte) << c.caso;
+    }
 }
 
 TEST_F(AutoAggiornamento, AStartWithParametersMakesNoCheckButRemovesTheOldCopy) {

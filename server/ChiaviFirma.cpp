@@ -1,0 +1,93 @@
+#include "ChiaviFirma.h"
+
+#include "common/FirmaEd25519.h"
+
+#include <QCommandLineParser>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+int Errore(const char* comando, const char* text) {
+    std::fprintf(stderr, "quorvane-server %s: %s\n", comando, text);
+    return 1;
+}
+
+bool Scrivi(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+QByteArray HashFile(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
+    return hash.result().toHex();
+}
+
+}  // namespace
+
+int GeneraChiavi(const QStringList& arguments) {
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Makes the maker's Ed25519 key pair for signing published files."));
+    p.addHelpOption();
+    p.addOption({QStringLiteral("out"), QStringLiteral("The secret key file (KEYFILE.pub gets the public key)."),
+                 QStringLiteral("file")});
+    p.process(arguments);
+    const QString out = p.value(QStringLiteral("out"));
+    if (out.isEmpty()) return Errore("keygen", "usage: keygen --out KEYFILE");
+    const TChiaviEd25519 chiavi = NuoveChiaviEd25519();
+    if (chiavi.Segreta.isEmpty()) return Errore("keygen", "libsodium cannot start");
+    // The secret key is made readable by its owner only from its first byte, and an existing one is kept.
+    QFile segreta(out);
+    if (!segreta.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return Errore("keygen", "cannot create the key file (it must not exist yet)");
+    const QByteArray testo = chiavi.Segreta.toBase64() + '\n';
+    if (segreta.write(testo) != testo.size() || !segreta.flush()) {
+        segreta.remove();
+        return Errore("keygen", "cannot write the key file");
+    }
+    segreta.close();
+    const QByteArray pubblica = chiavi.Pubblica.toBase64();
+    if (!Scrivi(out + QStringLiteral(".pub"), pubblica + '\n')) return Errore("keygen", "cannot write the public key file");
+    std::printf("%s\n", pubblica.constData());
+    return 0;
+}
+
+QByteArray LeggiChiaveSegreta(const QString& keyFile) {
+    QFile file(keyFile);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return DecodificaChiave(file.read(4096), 64);
+}
+
+bool ScriviAccanto(const QString& file, const QByteArray& segreta, bool hash) {
+    if (hash) {
+        const QByteArray valore = HashFile(file);
+        if (valore.isEmpty()) return false;
+        if (!Scrivi(file + QStringLiteral(".sha256"), valore + "  " + QFileInfo(file).fileName().toUtf8() + '\n'))
+            return false;
+    }
+    // A signature of an earlier publication would not fit the new file.
+    if (segreta.isEmpty()) return !QFileInfo::exists(file + QStringLiteral(".sig")) || QFile::remove(file + QStringLiteral(".sig"));
+    const QByteArray firma = FirmaFile(file, segreta);
+    return !firma.isEmpty() && Scrivi(file + QStringLiteral(".sig"), firma.toBase64() + '\n');
+}
+
+int FirmaComando(const QStringList& arguments) {
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Writes the hash and the signature beside published files."));
+    p.addHelpOption();
+    p.addOption({QStringLiteral("key"), QStringLiteral("The secret key file made by keygen."), QStringLiteral("file")});
+    p.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to sign."), QStringLiteral("FILE..."));
+    p.process(arguments);
+    if (!p.isSet(QStringLiteral("key")) || p.positionalArguments().isEmpty())
+        return Errore("sign", "usage: sign --key KEYFILE FILE...");
+    const QByteArray segreta = LeggiChiaveSegreta(p.value(QStringLiteral("key")));
+    if (segreta.isEmpty()) return Errore("sign", "cannot read the key file");
+    for (const QString& file : p.positionalArguments())
+        if (!QFileInfo(file).isFile() || !ScriviAccanto(file, segreta)) return Errore("sign", "cannot sign a file");
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include "common/FirmaEd25519.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cctype>
+#include <sodium.h>
+
+namespace {
+
+constexpr qint64 kBlocco = 256 * 1024;
+
+bool Pronta() { return sodium_init() >= 0; }
+
+// Feeds the bytes of a file to the prehashed state; false when it cannot be read whole.
+bool Leggi(const QString& path, crypto_sign_state& stato) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QByteArray blocco(kBlocco, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(blocco.data(), kBlocco);
+        if (n < 0) return false;
+        if (n == 0) return true;
+        crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(blocco.constData()),
+                           static_cast<unsigned long long>(n));
+    }
+}
+
+QByteArray Firma(crypto_sign_state& stato, const QByteArray& segreta) {
+    QByteArray firma(crypto_sign_BYTES, Qt::Uninitialized);
+    if (crypto_sign_final_create(&stato, reinterpret_cast<unsigned char*>(firma.data()), nullptr,
+                                 reinterpret_cast<const unsigned char*>(segreta.constData())) != 0)
+        return {};
+    return firma;
+}
+
+bool Verifica(crypto_sign_state& stato, const QByteArray& firma, const QByteArray& pubblica) {
+    if (firma.size() != crypto_sign_BYTES || pubblica.size() != crypto_sign_PUBLICKEYBYTES) return false;
+    QByteArray copia = firma;  // the call wants a writable buffer
+    return crypto_sign_final_verify(&stato, reinterpret_cast<unsigned char*>(copia.data()),
+                                    reinterpret_cast<const unsigned char*>(pubblica.constData())) == 0;
+}
+
+bool isHex(const QByteArray& testo) {
+    return std::all_of(testo.begin(), testo.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+TChiaviEd25519 NuoveChiaviEd25519() {
+    if (!Pronta()) return {};
+    TChiaviEd25519 chiavi{QByteArray(crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized),
+                          QByteArray(crypto_sign_SECRETKEYBYTES, Qt::Uninitialized)};
+    crypto_sign_keypair(reinterpret_cast<unsigned char*>(chiavi.Pubblica.data()),
+                        reinterpret_cast<unsigned char*>(chiavi.Segreta.data()));
+    return chiavi;
+}
+
+QByteArray DecodificaChiave(const QByteArray& testo, int lunghezza) {
+    if (testo.size() == lunghezza) return testo;
+    const QByteArray pulito = testo.trimmed();
+    if (pulito.size() == 2 * lunghezza && isHex(pulito)) return QByteArray::fromHex(pulito);
+    const auto base64 = QByteArray::fromBase64Encoding(pulito, QByteArray::AbortOnBase64DecodingErrors);
+    if (base64 && base64.decoded.size() == lunghezza) return base64.decoded;
+    return {};
+}
+
+QByteArray FirmaFile(const QString& path, const QByteArray& segreta) {
+    if (!Pronta() || segreta.size() != crypto_sign_SECRETKEYBYTES) return {};
+    crypto_sign_state stato;
+    crypto_sign_init(&stato);
+    return Leggi(path, stato) ? Firma(stato, segreta) : QByteArray();
+}
+
+QByteArray FirmaDati(const QByteArray& dati, const QByteArray& segreta) {
+    if (!Pronta() || segreta.size() != crypto_sign_SECRETKEYBYTES) return {};
+    crypto_sign_state stato;
+    crypto_sign_init(&stato);
+    crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(dati.constData()),
+                       static_cast<unsigned long long>(dati.size()));
+    return Firma(stato, segreta);
+}
+
+bool VerificaFirmaFile(const QString& path, const QByteArray& firma, const QByteArray& pubblica) {
+    if (!Pronta()) return false;
+    crypto_sign_state stato;
+    crypto_sign_init(&stato);
+    return Leggi(path, stato) && Verifica(stato, firma, pubblica);
+}
+
+bool VerificaFirmaDati(const QByteArray& dati, const QByteArray& firma, const QByteArray& pubblica) {
+    if (!Pronta()) return false;
+    crypto_sign_state stato;
+    crypto_sign_init(&stato);
+    crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(dati.constData()),
+                       static_cast<unsigned long long>(dati.size()));
+    return Verifica(stato, firma, pubblica);
+}

@@ -1,0 +1,240 @@
+// Signed publications end to end: keys made by "quorvane-server keygen",
+// archives and version files signed by "publish --sign", the real download
+// manager deciding by [SERVER] RequireSignature and ChiavePubblica.
+#include "common/FirmaEd25519.h"
+#include "common/Impostazioni.h"
+#include "net/DownloadFile.h"
+#include "support/PeFixture.h"
+#include "support/ServerProcess.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Esecuzione {
+    int codice = -1;
+    QByteArray uscita;
+};
+
+Esecuzione Server(const QStringList& argomenti) {
+    QProcess p;
+    p.start(ServerProcess::Executable(), argomenti);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return {};
+    return {p.exitCode(), p.readAllStandardOutput()};
+}
+
+QByteArray Leggi(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Scrivi(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+}  // namespace
+
+TEST(Chiavi, KeygenWritesAPrivateSecretKeyAndNeverOverwritesIt) {
+    QTemporaryDir dir;
+    const QString chiave = dir.filePath(QStringLiteral("maker.key"));
+    const Esecuzione e = Server({QStringLiteral("keygen"), QStringLiteral("--out"), chiave});
+    ASSERT_EQ(e.codice, 0);
+    // Nobody but its owner may read the secret key.
+    const QFileDevice::Permissions permessi = QFile::permissions(chiave);
+    EXPECT_TRUE(permessi.testFlag(QFileDevice::ReadOwner));
+    EXPECT_EQ(permessi & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+    const QByteArray pubblica = DecodificaChiave(e.uscita, 32);
+    EXPECT_EQ(pubblica.size(), 32);
+    EXPECT_EQ(DecodificaChiave(Leggi(chiave + QStringLiteral(".pub")), 32), pubblica);
+
+    const QByteArray prima = Leggi(chiave);
+    EXPECT_NE(Server({QStringLiteral("keygen"), QStringLiteral("--out"), chiave}).codice, 0);
+    EXPECT_EQ(Leggi(chiave), prima);
+
+    // The sign command's signature holds for the file and its public key only.
+    const QString file = dir.filePath(QStringLiteral("Setup.msi"));
+    Scrivi(file, "installer bytes");
+    ASSERT_EQ(Server({QStringLiteral("sign"), QStringLiteral("--key"), chiave, file}).codice, 0);
+    const QByteArray firma = DecodificaChiave(Leggi(file + QStringLiteral(".sig")), 64);
+    EXPECT_TRUE(VerificaFirmaFile(file, firma, pubblica));
+    EXPECT_FALSE(VerificaFirmaDati("installer bytes!", firma, pubblica));
+    EXPECT_FALSE(VerificaFirmaFile(file, firma, NuoveChiaviEd25519().Pubblica));
+    // As sha256sum writes it.
+    EXPECT_EQ(Leggi(file + QStringLiteral(".sha256")),
+              "e34210a6de4f653edf588301431c3d69a633638cbf587345cc50a7fed9f38f4c  Setup.msi\n");
+}
+
+TEST(Chiavi, KeysAndSignaturesAreReadInTheirWrittenForms) {
+    const QByteArray chiave = QByteArray::fromHex("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
+    struct Caso {
+        const char* nome;
+        QByteArray testo;
+        QByteArray atteso;
+    };
+    const Caso casi[] = {
+        {"base64 with a line end", chiave.toBase64() + "\r\n", chiave},
+        {"hex, upper case", chiave.toHex().toUpper(), chiave},
+        {"raw bytes", chiave, chiave},
+        {"too short", chiave.left(31).toBase64(), {}},
+        {"not base64", "this is no key at all, just words!!", {}},
+        {"empty", {}, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(DecodificaChiave(c.testo, 32), c.atteso);
+    }
+}
+
+namespace {
+
+// A home folder with Mondrix 21.04 and a server that publishes 21.05.
+class Firma : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.isRunning());
+        server.UseAsUpdateServer();
+        chiave = QString(chiavi.path() + QStringLiteral("/maker.key"));
+        const Esecuzione e = Server({QStringLiteral("keygen"), QStringLiteral("--out"), chiave});
+        ASSERT_EQ(e.codice, 0);
+        pubblica = QString::fromLatin1(e.uscita.trimmed());
+        manager.OnReceiveFileEnd = [this](QObject*, qint64, bool& aborted, QObject*, TItemDownload*, QString&, int&) {
+            fini << aborted;
+        };
+    }
+
+    // Publishes Mondrix 21.05, signed with the maker's key when `firmata`.
+    void Pubblica(bool firmata) {
+        const QString exe = server.Root() + QStringLiteral("exe/Mondrix.exe");
+        ASSERT_TRUE(ScriviPe(exe, QStringLiteral("21.5.0.0")));
+        nuovo = Leggi(exe);
+        QStringList args;
+        if (firmata) args << QStringLiteral("--sign") << chiave;
+        ASSERT_TRUE(server.Publish(args << exe));
+    }
+
+    void Impostazioni(const QString& chiavePubblica, bool obbligatoria) {
+        IniStr(QStringLiteral("SERVER"), QStringLiteral("ChiavePubblica"), chiavePubblica, false, true);
+        IniStr(QStringLiteral("SERVER"), QStringLiteral("RequireSignature"), obbligatoria ? QStringLiteral("1") : QStringLiteral("0"), false, true);
+    }
+
+    // Asks for the latest Mondrix as the store does (version file, then archive); true when it was placed.
+    bool Aggiorna() {
+        for (const QString& name : QDir(home.Path()).entryList(QDir::Files))
+            if (!name.endsWith(QLatin1String(".ini"))) QFile::remove(home.File(name));
+        home.Write(QStringLiteral("Mondrix.exe"), vecchio);
+        fini.clear();
+        manager.AddDownload(QStringLiteral("Mondrix.exe"), nullptr, QStringLiteral("Mondrix.exe"), true, {});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fini.isEmpty(); }, 30000));
+        const QStringList files = QDir(home.Path()).entryList(QDir::Files);
+        if (fini.value(0, true)) {
+            // Refused: the home folder holds what it held.
+            EXPECT_EQ(home.Read(QStringLiteral("Mondrix.exe")), vecchio);
+            EXPECT_EQ(files.filter(QStringLiteral("Mondrix")), QStringList{QStringLiteral("Mondrix.exe")});
+            EXPECT_TRUE(files.filter(QStringLiteral("~")).isEmpty()) << files.join(u' ').toStdString();
+            return false;
+        }
+        EXPECT_EQ(home.Read(QStringLiteral("Mondrix.exe")), nuovo);
+        return true;
+    }
+
+    TempHome home;
+    ServerProcess server;
+    QTemporaryDir chiavi;
+    QString chiave, pubblica;
+    QByteArray nuovo;
+    const QByteArray vecchio = PeEseguibile(QStringLiteral("21.4.0.0"));
+    TDownloadFile manager;
+    QList<bool> fini;
+};
+
+}  // namespace
+
+TEST_F(Firma, TheSettingsDecideWhatIsPlaced) {
+    const QString altra = QString::fromLatin1(NuoveChiaviEd25519().Pubblica.toBase64());
+    struct Caso {
+        const char* nome;
+        bool firmata;
+        bool conChiave;
+        bool altraChiave;
+        bool obbligatoria;
+        bool posato;
+    };
+    const Caso casi[] = {
+        {"signed, checked", true, true, false, false, true},
+        {"signed, required", true, true, false, true, true},
+        {"unsigned server, signature not required", false, true, false, false, true},
+        {"unsigned server, no key (the default)", false, false, false, false, true},
+        {"unsigned server, signature required", false, true, false, true, false},
+        {"required without a key", true, false, false, true, false},
+        {"signed by another key, not required", true, true, true, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& f : QDir(server.Root() + QStringLiteral("quorvane")).entryList(QDir::Files))
+            QFile::remove(server.Root() + QStringLiteral("quorvane/") + f);
+        Pubblica(c.firmata);
+        Impostazioni(c.conChiave ? (c.altraChiave ? altra : pubblica) : QString(), c.obbligatoria);
+        EXPECT_EQ(Aggiorna(), c.posato);
+    }
+}
+
+TEST_F(Firma, AlteredPublicationsAreRefusedEvenWhenSignaturesAreOptional) {
+    const QString cartella = server.Root() + QStringLiteral("quorvane/");
+    struct Caso {
+        const char* nome;
+        std::function<void()> altera;
+    };
+    const Caso casi[] = {
+        // Another archive, with a hash that fits it: only the signature tells.
+        {"archive replaced, hash rewritten", [&] {
+             QFile::remove(cartella + QStringLiteral("Mondrix2105.zip"));
+             ASSERT_TRUE(QFile::copy(cartella + QStringLiteral("Altro100.zip"), cartella + QStringLiteral("Mondrix2105.zip")));
+             Scrivi(cartella + QStringLiteral("Mondrix2105.zip.sha256"), Leggi(cartella + QStringLiteral("Altro100.zip.sha256")));
+         }},
+        {"version file pointing elsewhere", [&] { Scrivi(cartella + QStringLiteral("mondrix.ver"), "Altro|100|01062021\r\n"); }},
+        {"signature of another file", [&] {
+             Scrivi(cartella + QStringLiteral("Mondrix2105.zip.sig"), Leggi(cartella + QStringLiteral("Altro100.zip.sig")));
+         }},
+        {"damaged signature text", [&] { Scrivi(cartella + QStringLiteral("Mondrix2105.zip.sig"), "<html>not here</html>"); }},
+    };
+    Impostazioni(pubblica, false);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString altro = server.Root() + QStringLiteral("exe/Altro.exe");
+        ASSERT_TRUE(ScriviPe(altro, QStringLiteral("1.0.0.0")));
+        ASSERT_TRUE(server.Publish({QStringLiteral("--sign"), chiave, altro}));
+        Pubblica(true);
+        ASSERT_TRUE(Aggiorna());  // as published, it is placed
+        c.altera();
+        EXPECT_FALSE(Aggiorna());
+    }
+}
+
+TEST_F(Firma, ASignatureThatCannotBeFetchedRefusesTheFile) {
+    Pubblica(true);
+    Impostazioni(pubblica, false);
+    server.Restart({QStringLiteral("--status"), QStringLiteral("500"), QStringLiteral("--fault-only"), QStringLiteral(".sig")});
+    server.UseAsUpdateServer();
+    EXPECT_FALSE(Aggiorna());
+}
+
+TEST_F(Firma, PublishingUnsignedRemovesAnEarlierSignature) {
+    Pubblica(true);
+    ASSERT_TRUE(QFile::exists(server.Root() + QStringLiteral("quorvane/Mondrix2105.zip.sig")));
+    Pubblica(false);
+    EXPECT_FALSE(QFile::exists(server.Root() + QStringLiteral("quorvane/Mondrix2105.zip.sig")));
+    EXPECT_FALSE(QFile::exists(server.Root() + QStringLiteral("quorvane/mondrix.ver.sig")));
+    Impostazioni(pubblica, false);
+    EXPECT_TRUE(Aggiorna());
+}
