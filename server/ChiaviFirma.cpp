@@ -21,13 +21,6 @@ bool Scrivi(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-QByteArray HashFile(const QString& path) {
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
-    return hash.result().toHex();
-}
-
 }  // namespace
 
 int GeneraChiavi(const QStringList& arguments) {
@@ -65,7 +58,7 @@ QByteArray LeggiChiaveSegreta(const QString& keyFile) {
 
 bool ScriviAccanto(const QString& file, const QByteArray& segreta, bool hash) {
     if (hash) {
-        const QByteArray valore = HashFile(file);
+        const QByteArray valore = HashSha256File(file);
         if (valore.isEmpty()) return false;
         if (!Scrivi(file + QStringLiteral(".sha256"), valore + "  " + QFileInfo(file).fileName().toUtf8() + '\n'))
             return false;

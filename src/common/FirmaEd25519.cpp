@@ -1,5 +1,6 @@
 #include "common/FirmaEd25519.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <algorithm>
 #include <cctype>
@@ -45,6 +46,13 @@ bool isHex(const QByteArray& testo) {
 }
 
 }  // namespace
+
+QByteArray HashSha256File(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
+    return hash.result().toHex();
+}
 
 TChiaviEd25519 NuoveChiaviEd25519() {
     if (!Pronta()) return {};

@@ -22,6 +22,9 @@ QByteArray DecodificaChiave(const QByteArray& testo, int lunghezza);
 QByteArray FirmaFile(const QString& path, const QByteArray& segreta);
 QByteArray FirmaDati(const QByteArray& dati, const QByteArray& segreta);
 
+// The SHA-256 of a file's bytes in lower-case hex; empty when it cannot be read.
+QByteArray HashSha256File(const QString& path);
+
 // True only for a signature made by the public key's owner over exactly these bytes.
 bool VerificaFirmaFile(const QString& path, const QByteArray& firma, const QByteArray& pubblica);
 bool VerificaFirmaDati(const QByteArray& dati, const QByteArray& firma, const QByteArray& pubblica);

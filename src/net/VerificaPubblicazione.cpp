@@ -15,13 +15,6 @@ constexpr int kByteFirma = 64;
 // What a server answers for a file it does not have.
 bool isAssente(int status) { return status == 404 || status == 410; }
 
-QByteArray HashFile(const QString& path) {
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
-    return hash.result().toHex();
-}
-
 }  // namespace
 
 bool isFirmaObbligatoria() { return IniBool(QStringLiteral("SERVER"), QStringLiteral("RequireSignature"), false); }
@@ -74,7 +67,7 @@ bool TVerificaPubblicazione::Prepara(const QString& url, bool conHash) {
 }
 
 bool TVerificaPubblicazione::VerificaFile(const QString& path) {
-    if (!FHash.isEmpty() && HashFile(path) != FHash) return Rifiuta(QStringLiteral("Il file ricevuto non corrisponde al suo hash"));
+    if (!FHash.isEmpty() && HashSha256File(path) != FHash) return Rifiuta(QStringLiteral("Il file ricevuto non corrisponde al suo hash"));
     if (!FFirma.isEmpty() && !VerificaFirmaFile(path, FFirma, FChiave))
         return Rifiuta(QStringLiteral("Firma non valida"));
     return true;
