@@ -172,7 +172,7 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
         const int status = HttpClient.StatusCode();
         if (esito == TScarico::Rifiutato) {
             // Nothing of a file that fails its signature or hash is placed, and the install stops there.
-            const QString testo = QStringLiteral("File rifiutato: ") + perche;
+            const QString testo = tr("File rifiutato: %1").arg(perche);
             gui([&](TfmSetup* p) {
                 p->ScriviSetupLog(QStringLiteral("*** ERROR ") + F->url() + QStringLiteral(" -> ") + f.LocalPath +
                                   f.NomeFileLocale + QStringLiteral(": ") + perche);
