@@ -6,6 +6,7 @@
 struct TGuasti {
     std::uint64_t ByteAlSecondo = 0;  // throttle the body; 0: full speed
     std::int64_t TagliaDopo = -1;     // close the connection after this many body bytes; -1: never
+    bool TagliaSoloIntero = false;    // the cut spares range requests, so that a resume can complete
     int RitardoMs = 0;                // wait before answering
     int StatusForzato = 0;            // answer every request with this status; 0: normal answers
     QString SoloSuffisso;             // faults apply only to paths ending so; empty: to all

@@ -46,6 +46,7 @@ int Servi(const QStringList& arguments) {
         {QStringLiteral("port-file"), QStringLiteral("Write the port in use to this file."), QStringLiteral("file")},
         {QStringLiteral("throttle"), QStringLiteral("Test fault: send bodies at this many bytes a second."), QStringLiteral("bytes")},
         {QStringLiteral("cut-after"), QStringLiteral("Test fault: close the connection after this many body bytes."), QStringLiteral("bytes")},
+        {QStringLiteral("cut-whole-only"), QStringLiteral("Test fault: --cut-after spares range requests (a resume completes).")},
         {QStringLiteral("delay"), QStringLiteral("Test fault: wait this long before each answer."), QStringLiteral("ms")},
         {QStringLiteral("status"), QStringLiteral("Test fault: answer every request with this status."), QStringLiteral("code")},
         {QStringLiteral("echo"), QStringLiteral("Test aid: answer every POST with its Content-Type and body.")},
@@ -67,6 +68,7 @@ int Servi(const QStringList& arguments) {
     TGuasti guasti;
     guasti.ByteAlSecondo = p.value(QStringLiteral("throttle")).toULongLong();
     if (p.isSet(QStringLiteral("cut-after"))) guasti.TagliaDopo = p.value(QStringLiteral("cut-after")).toLongLong();
+    guasti.TagliaSoloIntero = p.isSet(QStringLiteral("cut-whole-only"));
     guasti.RitardoMs = p.value(QStringLiteral("delay")).toInt();
     guasti.StatusForzato = p.value(QStringLiteral("status")).toInt();
     guasti.SoloSuffisso = p.value(QStringLiteral("fault-only"));

@@ -3,7 +3,10 @@
 #include "PercorsoSicuro.h"
 #include "TipoContenuto.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QThread>
 #include <httplib.h>
 #include <memory>
@@ -29,14 +32,25 @@ void PaginaErrore(httplib::Response& res, int status) {
                     "text/html");
 }
 
+// What a client resuming a download compares to know that the file did not
+// change meanwhile: a strong ETag of size and modification time, and the time itself.
+void Validatori(httplib::Response& res, const QFile& file) {
+    const QDateTime modifica = QFileInfo(file).lastModified().toUTC();
+    res.set_header("ETag", QStringLiteral("\"%1-%2\"").arg(file.size(), 0, 16).arg(modifica.toMSecsSinceEpoch(), 0, 16).toStdString());
+    res.set_header("Last-Modified",
+                   QLocale::c().toString(modifica, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toStdString());
+}
+
 // Sends the file in blocks; a throttle sleeps between them, a cut stops short.
-void InviaFile(httplib::Response& res, const QString& fileName, const TGuasti& guasti) {
+void InviaFile(const httplib::Request& req, httplib::Response& res, const QString& fileName, TGuasti guasti) {
     auto file = std::make_shared<QFile>(fileName);
     if (!file->open(QIODevice::ReadOnly)) return PaginaErrore(res, 403);
     const size_t size = static_cast<size_t>(file->size());
     const size_t blocco = guasti.ByteAlSecondo > 0 ? std::clamp<size_t>(guasti.ByteAlSecondo / 20, 1, kBlocco) : kBlocco;
+    if (guasti.TagliaSoloIntero && req.has_header("Range")) guasti.TagliaDopo = -1;
     // The type is decided here; a client must not guess another one from the bytes.
     res.set_header("X-Content-Type-Options", "nosniff");
+    Validatori(res, *file);
     // One block from offset on; false ends the body (end of file, cut or error).
     auto invia = [file, guasti, blocco, size](size_t offset, httplib::DataSink& sink) {
         size_t n = std::min(size - offset, blocco);
@@ -76,6 +90,6 @@ void RegistraServizioFile(httplib::Server& server, const QString& root, const TG
         if (g.StatusForzato > 0) return PaginaErrore(res, g.StatusForzato);
         const QString file = FileRichiesto(root, path);
         if (file.isEmpty()) return PaginaErrore(res, 404);
-        InviaFile(res, file, g);
+        InviaFile(req, res, file, g);
     });
 }

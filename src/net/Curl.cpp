@@ -27,6 +27,7 @@ struct TStato {
     bool Scaduta = false;
     bool StatoHttps = false;     // some request of this transfer went over https
     bool Declassata = false;     // a redirect led from https to http
+    QList<QByteArray> Intestazioni;  // header lines of the reply being read
 };
 
 int StatusCorrente(CURL* h) {
@@ -43,6 +44,12 @@ size_t RiceviIntestazione(char* buffer, size_t size, size_t n, void* user) {
         const qsizetype first = line.indexOf(' ');
         const qsizetype second = first < 0 ? -1 : line.indexOf(' ', first + 1);
         s->Risposta->StatusText = second < 0 ? QString() : QString::fromLatin1(line.mid(second + 1));
+        s->Intestazioni.clear();
+    } else if (!line.isEmpty()) {
+        s->Intestazioni << line;
+    } else if (s->Richiesta->OnIntestazioni && !s->Richiesta->OnIntestazioni(StatusCorrente(s->Handle), s->Intestazioni)) {
+        s->Risposta->Interrotta = true;
+        return 0;
     }
     return size * n;
 }
@@ -111,7 +118,7 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
         risposta.Errore = QStringLiteral("libcurl non disponibile");
         return risposta;
     }
-    TStato stato{&r, &corpo, h, &risposta, {}, -1, false, false, false};
+    TStato stato{&r, &corpo, h, &risposta, {}, -1, false, false, false, {}};
     stato.UltimoMovimento.start();
     char errbuf[CURL_ERROR_SIZE] = {};
 

@@ -22,6 +22,9 @@ struct TRichiestaCurl {
     QList<QByteArray> Intestazioni;  // extra "Name: value" lines
     std::optional<QByteArray> CorpoPost;
     size_t BloccoRicezione = 0;      // receive buffer size; 0: libcurl's default
+    // Raised once the header lines of each reply (redirects included) have
+    // arrived, before its body, with its status; false ends the transfer.
+    std::function<bool(int status, const QList<QByteArray>& intestazioni)> OnIntestazioni;
 };
 
 struct TRispostaCurl {

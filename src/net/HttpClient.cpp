@@ -25,6 +25,7 @@ bool THttpClient::Get(const QString& url, QIODevice& out) {
     FStatusText.clear();
     FErrorText.clear();
     FAborted = false;
+    FCaduta = false;
 
     TRichiestaCurl r;
     r.Url = url.toUtf8();
@@ -35,7 +36,15 @@ bool THttpClient::Get(const QString& url, QIODevice& out) {
     r.BloccoRicezione = kBloccoRicezione;
     // The address goes out as the caller wrote it: the callers of the streamed GET encode its blanks.
     r.CodificaSpazi = false;
+    r.Intestazioni = Intestazioni;
+    bool rifiutata = false;  // OnRisposta ended it
+    if (OnRisposta)
+        r.OnIntestazioni = [this, &rifiutata](int status, const QList<QByteArray>& intestazioni) {
+            rifiutata = !OnRisposta(status, intestazioni);
+            return !rifiutata;
+        };
 
+    bool primo = true;
     qint64 letti = 0;
     qint64 segnalati = 0;
     qint64 lunghezza = -1;
@@ -59,9 +68,12 @@ bool THttpClient::Get(const QString& url, QIODevice& out) {
             scritturaFallita = true;
             return false;
         }
+        const bool dovutoPrimo = primo;
+        if (primo) segnalati = letti = ByteGiaPresenti;
+        primo = false;
         letti += static_cast<qint64>(len);
-        lunghezza = contentLength;
-        const bool dovuto = segnalati == 0 || letti == contentLength || letti - segnalati >= kBloccoEvento ||
+        lunghezza = contentLength < 0 ? -1 : ByteGiaPresenti + contentLength;
+        const bool dovuto = dovutoPrimo || letti == lunghezza || letti - segnalati >= kBloccoEvento ||
                             ultimoEvento.elapsed() >= kIntervalloEventoMs;
         return dovuto ? segnala() : true;
     });
@@ -70,6 +82,8 @@ bool THttpClient::Get(const QString& url, QIODevice& out) {
 
     FStatusCode = risposta.StatusCode;
     FStatusText = risposta.StatusText;
+    FCaduta = !risposta.Completata && !risposta.Interrotta && !scritturaFallita && !rifiutata &&
+              isSuccesso(risposta.StatusCode);
     if (scritturaFallita)
         FErrorText = QStringLiteral("Scrittura non riuscita: ") + out.errorString();
     else if (!risposta.Completata)

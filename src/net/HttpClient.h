@@ -1,6 +1,7 @@
 #pragma once
 // Streamed GET with progress: the body goes into the caller's device as it
 // arrives, one receive-data event per block on the requesting thread.
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -22,6 +23,14 @@ public:
     QString UserAgent;        // empty: the program's own
     TOnReceiveData OnReceiveData;
     TOnRequestError OnRequestError;
+    // Extra request header lines ("Name: value"), e.g. a range to resume from.
+    QList<QByteArray> Intestazioni;
+    // Bytes of the file already held (a resumed transfer): the receive-data
+    // events count them in, so that progress runs over the whole file. Read
+    // at the body's first block, so OnRisposta may still change it.
+    qint64 ByteGiaPresenti = 0;
+    // Raised with the status and header lines of each reply before its body; false ends the transfer.
+    std::function<bool(int status, const QList<QByteArray>& intestazioni)> OnRisposta;
 
     // GETs Url into Out. The address is sent as given: callers replace its
     // blanks with "%20". Only a 2xx body is written, and Out is opened for
@@ -34,10 +43,14 @@ public:
     QString StatusText() const { return FStatusText; }
     QString ErrorText() const { return FErrorText; }
     bool isAborted() const { return FAborted; }       // the receive-data handler asked to stop
+    // The server began a 2xx body and the connection broke off or stalled
+    // before its end: what arrived is good, the rest may be asked for again.
+    bool isConnessioneCaduta() const { return FCaduta; }
 
 private:
     int FStatusCode = 0;
     QString FStatusText;
     QString FErrorText;
     bool FAborted = false;
+    bool FCaduta = false;
 };

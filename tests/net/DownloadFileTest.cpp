@@ -165,7 +165,8 @@ TEST_F(Download, FailedOrCancelledTransfersChangeNothing) {
     };
     const Caso casi[] = {
         {"404", {}, QStringLiteral("quorvane/Assente2105.zip"), Nessuno, 404},
-        {"connection cut mid-body", {QStringLiteral("--cut-after"), QStringLiteral("300000")}, QStringLiteral("quorvane/Mondrix2105.zip"), Nessuno, 200},
+        // Cut again at every resume: the last answer was a partial one.
+        {"connection cut mid-body", {QStringLiteral("--cut-after"), QStringLiteral("300000")}, QStringLiteral("quorvane/Mondrix2105.zip"), Nessuno, 206},
         {"AnnullaDownload", {QStringLiteral("--throttle"), QStringLiteral("400000")}, QStringLiteral("quorvane/Mondrix2105.zip"), Annulla, 200},
         {"abort flag of the progress handler", {QStringLiteral("--throttle"), QStringLiteral("400000")}, QStringLiteral("quorvane/Mondrix2105.zip"), FlagAbort, 200},
         // Cancelled before the transfer starts (the before-start event waits for the GUI thread): no request at all.

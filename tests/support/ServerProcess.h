@@ -2,7 +2,7 @@
 // The real quorvane-server (build/bin/quorvane-server) on 127.0.0.1 with a
 // free port, serving a temporary publishing folder, for the life of the
 // object. Extra arguments pass test faults: "--throttle", "N", "--cut-after",
-// "N", "--delay", "MS", "--status", "CODE", "--fault-only", ".zip", "--chunked",
+// "N", "--cut-whole-only", "--delay", "MS", "--status", "CODE", "--fault-only", ".zip", "--chunked",
 // "--redirect", "FROM", "TO", "--host", "127.0.0.2" (another loopback
 // address); CertificatoTest::ArgomentiServer() serves HTTPS.
 #include "support/ProcessoFiglio.h"
