@@ -200,7 +200,7 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
                         errore);
                 }
             }
-        } else if (status != 0 && status != 200) {
+        } else if (status != 0 && (status < 200 || status >= 300)) {
             QFile::remove(tmp);
             gui([&](TfmSetup* p) {
                 p->ScriviSetupLog(QStringLiteral("*** ERROR download file ") + F->url() + QStringLiteral(" -> ") +
