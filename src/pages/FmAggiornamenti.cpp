@@ -8,6 +8,7 @@
 #include "net/DownloadFile.h"
 #include "net/Estensione.h"
 #include "net/GetLastVersionApp.h"
+#include "net/RipristinaFile.h"
 #include "net/VersioneApp.h"
 #include "pages/IconaApplicazione.h"
 #include "ui/controls/TapFeedback.h"
@@ -33,6 +34,7 @@ constexpr TAlphaColor kRosso = 0xFFFF0000;
 
 const QString kBtAppdownload = QStringLiteral("btAppdownload");
 const QString kBtAnnulla = QStringLiteral("btAnnulla");
+const QString kBtRipristina = QStringLiteral("btRipristina");
 
 void Mostra(QWidget* w, bool visibile) {
     if (w) w->setVisible(visibile);
@@ -69,6 +71,7 @@ void TfmAggiornamenti::InitFrame(TSwipeMenu* swipeMenu, TwsFrame* frame) {
     txBtnAggiornaTutto->SetFontColor(KitColor(stile.ColoreScritte));
     imgAggiornaTutto->SetTintColor(KitColor(stile.ColoreScritte));
     btAppdownload->SetFill(ColoreAccento());
+    btRipristina->SetFontColor(KitColor(ColoreAccento()));
     btAggiornaTutto->SetStroke(ColoreAccento());
     // The notice stands on the white card: the logo drawn for light backgrounds.
     QPixmap logo;
@@ -128,6 +131,7 @@ void TfmAggiornamenti::LoadApplicationFiles() {
     layApp->hide();
     layAppDownloading->hide();
     btAppdownload->hide();
+    btRipristina->hide();
     const TContesto& c = Contesto();
     txDirectoryHome->SetText(c.DirectoryHome);
 
@@ -171,20 +175,30 @@ void TfmAggiornamenti::RicevutaVersione(const QString& NomeApp, const QString& N
         QString nome = NomeApp;
         NomeProdottoBrand(nome, Contesto().AppStyle.StyleName);
         card->SetsValoreName(QStringLiteral("txAppName"), nome);
-        const int installata = LeggiDatiInstallati(card);
-        const bool offerta = installata < intVersionApp;
-        if (offerta) {
-            card->SetsValoreName(QStringLiteral("txAppLastVersion"), tr("Disponibile versione %1").arg(VersionApp));
-            card->SetsValoreName(QStringLiteral("txUrlDownload"),
-                                 IndirizzoFileAggiornamento(NomeArchivio(NomeFileApp, QString::number(intVersionApp))));
-            AspettoAggiornaTutto(true);
-        }
-        Mostra(Parte<QWidget>(card, kBtAppdownload), offerta);
-        Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), !offerta);
+        // The offer is ready even for a current file: a revert may make it older again.
+        card->ItemID = intVersionApp;
+        card->SetsValoreName(QStringLiteral("txAppLastVersion"), tr("Disponibile versione %1").arg(VersionApp));
+        card->SetsValoreName(QStringLiteral("txUrlDownload"),
+                             IndirizzoFileAggiornamento(NomeArchivio(NomeFileApp, QString::number(intVersionApp))));
+        MostraStatoScheda(card);
     } catch (...) {
         LogEccezione(QStringLiteral("Scheda di un aggiornamento"));
         // The card stays as far as it got.
     }
+}
+
+void TfmAggiornamenti::MostraStatoScheda(TuiListNode* card) {
+    const bool offerta = LeggiDatiInstallati(card) < card->ItemID;
+    if (offerta) AspettoAggiornaTutto(true);
+    Mostra(Parte<QWidget>(card, kBtAppdownload), offerta);
+    Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), !offerta);
+    MostraRipristino(card);
+}
+
+void TfmAggiornamenti::MostraRipristino(TuiListNode* card) {
+    const QString versione = VersioneFile(Contesto().DirectoryHome + NomeFileOld(NomeLocale(card)), 2);
+    if (!versione.isEmpty()) card->SetsValoreName(kBtRipristina, tr("Ripristina %1").arg(versione));
+    Mostra(Parte<QWidget>(card, kBtRipristina), !versione.isEmpty());
 }
 
 int TfmAggiornamenti::LeggiDatiInstallati(TuiListNode* card) {
@@ -216,18 +230,36 @@ void TfmAggiornamenti::uiListNodeTap(TuiListNode* node, const QString& objName) 
         AggiornaContatore();
     } else if (objName == kBtAnnulla) {
         AnnullaRiga(node);
+    } else if (objName == kBtRipristina) {
+        RipristinaRiga(node);
     }
 }
 
-void TfmAggiornamenti::AvviaDownload(TuiListNode* card) {
-    Mostra(Parte<QWidget>(card, kBtAppdownload), false);
-    const QString url = card->GetsValoreName(QStringLiteral("txUrlDownload"));
+QString TfmAggiornamenti::NomeLocale(TuiListNode* card) const {
     // Placed under the name the card shows: the brand's own.
     QString nomeFile = card->GetsValoreName(QStringLiteral("txAppName"));
     const int punto = nomeFile.lastIndexOf(u'.');
     if (punto > 0) nomeFile.truncate(punto);
-    nomeFile += QStringLiteral(".exe");
-    ListaAggiornamenti->AddDownload(url, card->MainObj(), nomeFile, false, {});
+    return nomeFile + QStringLiteral(".exe");
+}
+
+void TfmAggiornamenti::AvviaDownload(TuiListNode* card) {
+    Mostra(Parte<QWidget>(card, kBtAppdownload), false);
+    Mostra(Parte<QWidget>(card, kBtRipristina), false);
+    const QString url = card->GetsValoreName(QStringLiteral("txUrlDownload"));
+    ListaAggiornamenti->AddDownload(url, card->MainObj(), NomeLocale(card), false, {});
+}
+
+void TfmAggiornamenti::RipristinaRiga(TuiListNode* card) {
+    auto* bt = Parte<QWidget>(card, kBtRipristina);
+    if (!bt || bt->isHidden()) return;
+    TapFeedback(bt, ColoreAccento(), 0.6);
+    QString errore;
+    if (!RipristinaPrecedente(Contesto().DirectoryHome, NomeLocale(card), &errore))
+        Log(QStringLiteral("Ripristino di ") + NomeLocale(card) + QStringLiteral(" non riuscito: ") + errore);
+    Mostra(Parte<QWidget>(card, QStringLiteral("layImageDone")), false);
+    MostraStatoScheda(card);
+    if (AggiornaContatore() == 0) AspettoAggiornaTutto(QualcheOfferta());
 }
 
 void TfmAggiornamenti::btAggiornaTuttoClick() {
@@ -250,6 +282,7 @@ void TfmAggiornamenti::InizioDownloadRiga(TItemDownload*, QObject* aItemObj) {
     if (TuiListNode* card = SchedaDi(aItemObj)) {
         Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), false);
         Mostra(Parte<QWidget>(card, kBtAppdownload), false);
+        Mostra(Parte<QWidget>(card, kBtRipristina), false);
         card->SetsValoreName(QStringLiteral("txPercentDone"), {});
         card->SetsValoreName(QStringLiteral("txAppAggiornamento"), tr("Aggiornamento"));
         Mostra(Parte<QWidget>(card, kBtAnnulla), true);
@@ -291,6 +324,7 @@ void TfmAggiornamenti::FineDownloadRiga(bool isAborted, QObject* aItemObj) {
             Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), true);
             Mostra(Parte<QWidget>(card, QStringLiteral("layImageDone")), true);
         }
+        MostraRipristino(card);
     }
     if (AggiornaContatore() == 0) {
         btInterrompiTutto->hide();

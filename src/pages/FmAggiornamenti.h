@@ -79,6 +79,7 @@ public:
     TText* txAppName = nullptr;
     TText* txFileNameExists = nullptr;
     TText* txAppVersion = nullptr;
+    TText* btRipristina = nullptr;  // puts the ".old" copy back
     TText* txAppDescription = nullptr;
     TRectangle* btAppdownload = nullptr;
     TText* txAppLastVersion = nullptr;
@@ -99,6 +100,8 @@ public:
     int LeggiDatiInstallati(TuiListNode* card);
     int AggiornaContatore();
     void AnnullaRiga(TuiListNode* card);
+    // Puts the card's previous version (its ".old" copy) back in place.
+    void RipristinaRiga(TuiListNode* card);
     void btAggiornaTuttoClick();
     void btInterrompiTuttoClick();
     void Rectangle3Click();
@@ -114,6 +117,11 @@ private:
 
     void uiListNodeTap(TuiListNode* node, const QString& objName);
     void AvviaDownload(TuiListNode* card);
+    // The file a card's update is placed under: the name the card shows, as an executable.
+    QString NomeLocale(TuiListNode* card) const;
+    // Installed version, offer or "Aggiornato", and the way back to a previous copy.
+    void MostraStatoScheda(TuiListNode* card);
+    void MostraRipristino(TuiListNode* card);
     void AspettoAggiornaTutto(bool attivo);
     bool QualcheOfferta() const;
     TuiListNode* SchedaDi(QObject* aItemObj) const;

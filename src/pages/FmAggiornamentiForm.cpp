@@ -178,6 +178,15 @@ void TfmAggiornamenti::CreaModelloScheda() {
     txFileNameExists->hide();
     txAppVersion = Testo(exAppUpdate, QStringLiteral("txAppVersion"), {}, 15, 0xFF202227);
     txAppVersion->setGeometry(8, 58, 246, 20);
+    // Beside the installed version, when an update left the previous one as ".old".
+    btRipristina = Testo(exAppUpdate, QStringLiteral("btRipristina"), tr("Ripristina %1").arg(QStringLiteral("-.--")), 14,
+                         kBlu, QStringLiteral("Calibri"));
+    btRipristina->SetFontBold(true);
+    btRipristina->SetHitTest(true);
+    btRipristina->setCursor(Qt::PointingHandCursor);
+    btRipristina->setGeometry(124, 58, 130, 20);
+    btRipristina->SetHorzAlign(taTrailing);
+    btRipristina->hide();
     txAppDescription = Testo(exAppUpdate, QStringLiteral("txAppDescription"), {}, 12, kGrigio);
     txAppDescription->setGeometry(8, 80, 246, 56);
     txAppDescription->SetWordWrap(true);

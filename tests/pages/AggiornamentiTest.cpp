@@ -225,6 +225,45 @@ TEST_F(Aggiornamenti, CancellingACardMidTransferOffersItAgainAndLeavesTheFile) {
     EXPECT_EQ(QDir(home->Path()).entryList({"*.old", "*~*"}, QDir::Files), QStringList());
 }
 
+TEST_F(Aggiornamenti, ARevertPutsThePreviousVersionBackAndCanItselfBeUndone) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.10.0.0", "1.10.0.0"}}));
+    ASSERT_TRUE(AttendiSchede(2));
+    const QByteArray vecchio = home->Read("Mondrix.exe");
+    TuiListNode* card = Scheda("Mondrix.exe");
+    EXPECT_FALSE(Visibile(card, "btRipristina"));  // nothing to go back to yet
+    EXPECT_FALSE(Visibile(Scheda("Ebranil.exe"), "btRipristina"));
+
+    Clic(card->FindObj("btAppdownload"));
+    ASSERT_TRUE(AttendiFineDownload());
+    const QByteArray nuovo = home->Read("Mondrix.exe");
+    ASSERT_NE(nuovo, vecchio);
+    ASSERT_TRUE(Visibile(card, "btRipristina"));
+    EXPECT_EQ(Testo(card, "btRipristina"), "Ripristina 21.04");
+    SalvaScreenshot(frm.get(), "aggiornamenti_ripristino_offerto");
+
+    Clic(card->FindObj("btRipristina"));
+    EXPECT_EQ(home->Read("Mondrix.exe"), vecchio);
+    EXPECT_EQ(home->Read("Mondrix.old"), nuovo);
+    EXPECT_EQ(Testo(card, "txAppVersion"), "versione 21.04");
+    EXPECT_TRUE(Visibile(card, "btAppdownload"));
+    EXPECT_EQ(Testo(card, "txAppLastVersion"), "Disponibile versione 21.05");
+    EXPECT_FALSE(Visibile(card, "txAppAggiornata"));
+    EXPECT_EQ(Testo(card, "btRipristina"), "Ripristina 21.05");
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Aggiorna tutto");
+    EXPECT_EQ(QDir(home->Path()).entryList({"*~*"}, QDir::Files), QStringList());
+    SalvaScreenshot(frm.get(), "aggiornamenti_ripristinato");
+
+    // Undone the same way: the newer one is back, and nothing is offered.
+    Clic(card->FindObj("btRipristina"));
+    EXPECT_EQ(home->Read("Mondrix.exe"), nuovo);
+    EXPECT_EQ(home->Read("Mondrix.old"), vecchio);
+    EXPECT_EQ(Testo(card, "txAppVersion"), "versione 21.05");
+    EXPECT_TRUE(Visibile(card, "txAppAggiornata"));
+    EXPECT_FALSE(Visibile(card, "btAppdownload"));
+    EXPECT_EQ(Testo(card, "btRipristina"), "Ripristina 21.04");
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Tutto aggiornato");
+}
+
 TEST_F(Aggiornamenti, TheSecondBrandShowsAndPlacesItsOwnNames) {
     ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}}, {}, QStringLiteral("ZELMQuorvane.exe")));
     ASSERT_TRUE(AttendiSchede(1));

@@ -1,0 +1,44 @@
+#include "net/RipristinaFile.h"
+
+#include "common/ErroreSistema.h"
+#include "common/Log.h"
+#include "common/platform/Platform.h"
+#include "net/Estensione.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool Sposta(const QString& da, const QString& a) { return platform::MoveReplacing(da.toStdString(), a.toStdString()); }
+
+}  // namespace
+
+bool RipristinaPrecedente(const QString& cartella, const QString& nomeFile, QString* errore) {
+    const QString file = cartella + nomeFile;
+    const QString old = cartella + NomeFileOld(nomeFile);
+    // The newer file waits here while the older one takes its name.
+    const QString attesa = cartella + NomeFileStaging(nomeFile, false) + QStringLiteral(".ripristino");
+    const auto fallito = [&](const QString& perche) {
+        if (errore) *errore = perche + QStringLiteral(": ") + TestoErroreSistema();
+        return false;
+    };
+    if (!QFileInfo(old).isFile()) return fallito(QStringLiteral("Nessuna copia precedente ") + old);
+    if (!QFileInfo::exists(file)) return Sposta(old, file) || fallito(QStringLiteral("Impossibile rinominare ") + old);
+
+    QFile::remove(attesa);
+    if (!platform::KeepAside(file.toStdString(), attesa.toStdString()))
+        return fallito(QStringLiteral("Impossibile mettere da parte ") + file);
+    if (!Sposta(old, file)) {
+        const QString perche = QStringLiteral("Impossibile rinominare ") + old;
+        // A second link just goes; a file moved aside comes back.
+        if (QFileInfo::exists(file)) QFile::remove(attesa);
+        else Sposta(attesa, file);
+        return fallito(perche);
+    }
+    if (!Sposta(attesa, old)) {
+        // The older file is in place: the newer one stays under its waiting name.
+        Log(QStringLiteral("Ripristino di ") + file + QStringLiteral(": la versione sostituita resta in ") + attesa);
+    }
+    return true;
+}
