@@ -2,7 +2,8 @@
 # The client's main job on this machine: sets up and builds, makes a demo
 # publishing folder and a demo home folder (under demo/, not tracked) with a
 # few of the maker's applications (real Windows executables with version
-# resources, some older than what is published), serves the publishing
+# resources, some older than what is published, with patches from them beside
+# the published archives), serves the publishing
 # folder with quorvane-server on 127.0.0.1, points the client's settings at
 # it, serves the data-collection endpoints over https with a certificate of
 # its own, and starts the client from the demo home. The servers stop when
@@ -37,7 +38,10 @@ for entry in "${APPS[@]}"; do
   bash scripts/make-pe.sh "$name" "$installed" "$description" "$HOME_DIR/$name.exe"
   if [ "$published" != "-" ]; then
     bash scripts/make-pe.sh "$name" "$published" "$description" "$WORK/published/$name.exe"
-    "$SERVER" publish --root "$PUBLISH" "$WORK/published/$name.exe" >/dev/null
+    # An older installed version gets a patch, so its update fetches only what changed.
+    delta=()
+    [ "$installed" = "$published" ] || delta=(--delta-from "$HOME_DIR/$name.exe")
+    "$SERVER" publish --root "$PUBLISH" "${delta[@]}" "$WORK/published/$name.exe" >/dev/null
   fi
 done
 

@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6opengl6-dev libgl-dev
   qt6-webengine-dev qt6-multimedia-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libqt6sql6-sqlite libqt6sql6-psql qtkeychain-qt6-dev
   postgresql openssl gnome-keyring dbus-daemon dbus-bin
-  libcurl4-openssl-dev libssl-dev curl rapidjson-dev libzip-dev libcpp-httplib-dev libsodium-dev
+  libcurl4-openssl-dev libssl-dev curl rapidjson-dev libzip-dev libcpp-httplib-dev libsodium-dev libzstd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 g++-mingw-w64-x86-64-posix googletest wine64

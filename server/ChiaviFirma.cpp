@@ -56,17 +56,18 @@ QByteArray LeggiChiaveSegreta(const QString& keyFile) {
     return DecodificaChiave(file.read(4096), 64);
 }
 
-bool ScriviAccanto(const QString& file, const QByteArray& segreta, bool hash) {
+bool ScriviAccanto(const QString& file, const QByteArray& segreta, bool hash, const QString& pubblicatoCome) {
+    const QString accanto = pubblicatoCome.isEmpty() ? file : pubblicatoCome;
     if (hash) {
         const QByteArray valore = HashSha256File(file);
         if (valore.isEmpty()) return false;
-        if (!Scrivi(file + QStringLiteral(".sha256"), valore + "  " + QFileInfo(file).fileName().toUtf8() + '\n'))
+        if (!Scrivi(accanto + QStringLiteral(".sha256"), valore + "  " + QFileInfo(file).fileName().toUtf8() + '\n'))
             return false;
     }
     // A signature of an earlier publication would not fit the new file.
-    if (segreta.isEmpty()) return !QFileInfo::exists(file + QStringLiteral(".sig")) || QFile::remove(file + QStringLiteral(".sig"));
+    if (segreta.isEmpty()) return !QFileInfo::exists(accanto + QStringLiteral(".sig")) || QFile::remove(accanto + QStringLiteral(".sig"));
     const QByteArray firma = FirmaFile(file, segreta);
-    return !firma.isEmpty() && Scrivi(file + QStringLiteral(".sig"), firma.toBase64() + '\n');
+    return !firma.isEmpty() && Scrivi(accanto + QStringLiteral(".sig"), firma.toBase64() + '\n');
 }
 
 int FirmaComando(const QStringList& arguments) {

@@ -20,4 +20,5 @@ int FirmaComando(const QStringList& arguments);
 QByteArray LeggiChiaveSegreta(const QString& keyFile);
 
 // Writes "<file>.sha256" (with `hash`) and, when `segreta` is not empty, "<file>.sig".
-bool ScriviAccanto(const QString& file, const QByteArray& segreta, bool hash = true);
+// With `pubblicatoCome`, they describe the file's bytes under that name instead.
+bool ScriviAccanto(const QString& file, const QByteArray& segreta, bool hash = true, const QString& pubblicatoCome = {});

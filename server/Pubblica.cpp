@@ -1,8 +1,10 @@
 #include "Pubblica.h"
 
 #include "ChiaviFirma.h"
+#include "PubblicaPatch.h"
 #include "ScriviZip.h"
 #include "common/platform/PeVersion.h"
+#include "net/Estensione.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -57,7 +59,8 @@ int Pubblica(const QStringList& arguments) {
     p.setApplicationDescription(QStringLiteral(
         "Publishes an application executable: writes quorvane/<name>.ver and the archive "
         "quorvane/<Name><digits>.zip (with --beta, quorvane/<Name>BETA.zip, and the .ver only "
-        "when there is none yet), each with its .sha256 and, with --sign, its .sig."));
+        "when there is none yet), each with its .sha256 and, with --sign, its .sig. With --delta-from, "
+        "also a patch from each older executable, and the new executable's .sha256 and .sig."));
     p.addHelpOption();
     p.addOptions({
         {QStringLiteral("root"), QStringLiteral("Publishing folder."), QStringLiteral("dir")},
@@ -66,6 +69,8 @@ int Pubblica(const QStringList& arguments) {
         {QStringLiteral("date"), QStringLiteral("Release date ddmmyyyy (default today)."), QStringLiteral("ddmmyyyy")},
         {QStringLiteral("sign"), QStringLiteral("Sign the archive and the version file with this key file (see keygen)."),
          QStringLiteral("keyfile")},
+        {QStringLiteral("delta-from"), QStringLiteral("An older executable, as the clients have it, to write a patch from (repeatable)."),
+         QStringLiteral("old.exe")},
     });
     p.addPositionalArgument(QStringLiteral("path"), QStringLiteral("The executable to publish."));
     p.process(arguments);
@@ -81,6 +86,9 @@ int Pubblica(const QStringList& arguments) {
     const QString data = p.isSet(QStringLiteral("date")) ? p.value(QStringLiteral("date"))
                                                           : QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
     if (!QDate::fromString(data, QStringLiteral("ddMMyyyy")).isValid()) return Errore("the date must be ddmmyyyy");
+    QList<TPatchDa> patchDa;
+    QString errore;
+    if (!LeggiPatchDa(p.values(QStringLiteral("delta-from")), patchDa, &errore)) return Errore(qPrintable(errore));
 
     QByteArray segreta;
     if (p.isSet(QStringLiteral("sign"))) {
@@ -92,9 +100,12 @@ int Pubblica(const QStringList& arguments) {
     if (!QDir().mkpath(folder)) return Errore("cannot create the publishing folder");
     const bool beta = p.isSet(QStringLiteral("beta"));
     const QString nome = NomeBase(exe.fileName());
-    const QString zip = QDir(folder).filePath(nome + (beta ? QStringLiteral("BETA") : cifre) + QStringLiteral(".zip"));
+    const QString zip = QDir(folder).filePath(NomeArchivio(nome, beta ? QStringLiteral("BETA") : cifre));
     if (!ScriviZip(zip, exe.filePath(), exe.fileName())) return Errore("cannot write the archive");
     if (!ScriviAccanto(zip, segreta)) return Errore("cannot write the archive's hash or signature");
+    // The patches are in place before the version file offers the version.
+    QStringList patch;
+    if (!PubblicaPatch(zip, exe.filePath(), cifre, patchDa, segreta, patch, &errore)) return Errore(qPrintable(errore));
 
     const QString ver = QDir(folder).filePath(Minuscolo(nome) + QStringLiteral(".ver"));
     if (!beta || !QFileInfo::exists(ver)) {
@@ -104,5 +115,6 @@ int Pubblica(const QStringList& arguments) {
         if (!ScriviAccanto(ver, segreta, false)) return Errore("cannot write the version file's signature");
     }
     std::printf("%s\n", qPrintable(zip));
+    for (const QString& file : patch) std::printf("%s\n", qPrintable(file));
     return 0;
 }

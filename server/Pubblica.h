@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringList>
 
-// "quorvane-server publish --root DIR [--beta] [--version X.YY] [--date ddmmyyyy] [--sign KEYFILE] PATH":
+// "quorvane-server publish --root DIR [--beta] [--version X.YY] [--date ddmmyyyy] [--sign KEYFILE]
+//  [--delta-from OLD]... PATH":
 // puts the executable PATH on the update server. Returns the process exit code.
 int Pubblica(const QStringList& arguments);

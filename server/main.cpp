@@ -2,7 +2,8 @@
 // development, demos and tests.
 //   quorvane-server --root DIR [--host H] [--port N] [--port-file F]
 //                   [--tls-cert F --tls-key F] [--redirect FROM TO]... [faults]
-//   quorvane-server publish --root DIR [--beta] [--version X.YY] [--sign KEYFILE] PATH
+//   quorvane-server publish --root DIR [--beta] [--version X.YY] [--sign KEYFILE]
+//                            [--delta-from OLD]... PATH
 //   quorvane-server keygen --out KEYFILE
 //   quorvane-server sign --key KEYFILE FILE...
 #include "ChiaviFirma.h"

@@ -6,6 +6,7 @@
 #include "common/OperazioniFile.h"
 #include "common/VersioneFile.h"
 #include "common/platform/Platform.h"
+#include "net/AggiornamentoDelta.h"
 #include "net/Estensione.h"
 #include "net/EventiDownload.h"
 #include "net/HttpClient.h"
@@ -37,7 +38,8 @@ int VersioneIntera(const QString& testo) { return InteroVersione(QString(testo).
 }  // namespace
 
 TFileAutoAggiornamento FileAutoAggiornamento(const QString& nomeFileEseguibile) {
-    return {nomeFileEseguibile, NomeFileOld(nomeFileEseguibile), NomeFileStaging(nomeFileEseguibile, true)};
+    return {nomeFileEseguibile, NomeFileOld(nomeFileEseguibile), NomeFileStaging(nomeFileEseguibile, true),
+            NomeFileStagingPatch(nomeFileEseguibile), NomeFileStaging(nomeFileEseguibile, false)};
 }
 
 TAutoAggiornamento::TAutoAggiornamento(IVistaAutoAggiornamento& vista, QObject* parent)
@@ -81,9 +83,18 @@ void TAutoAggiornamento::Controlla(const QPointer<TAutoAggiornamento>& io) {
     const TFileAutoAggiornamento file = FileAutoAggiornamento(QFileInfo(c.PercorsoEseguibile).fileName());
     const QString staging = c.DirectoryHome + file.Staging;
     const QString url = IndirizzoFileAggiornamento(NomeArchivio(nomeFile, QString::number(intVersione)));
+    THttpClient client;
+    client.OnReceiveData = [&io](QObject*, qint64 length, qint64 read, bool&) {
+        const int p = PercentualeDownload(length, read);
+        EseguiInGui([&] {
+            if (io) io->FVista.ProgressoAutoAggiornamento(p);
+        });
+    };
     bool aggiornato = false;
-    const TScarico esito = Scarica(io, url, staging);
-    if (esito == TScarico::Ricevuto) aggiornato = Posa(file, intVersione);
+    const bool daPatch =
+        ScaricaDelta({url, c.PercorsoEseguibile, attuale, c.DirectoryHome + file.Patch, c.DirectoryHome + file.Pronto}, client);
+    const TScarico esito = daPatch ? TScarico::Ricevuto : Scarica(client, url, staging);
+    if (esito == TScarico::Ricevuto) aggiornato = Posa(file, intVersione, daPatch);
     // A refused archive would be refused at every start: the program goes on
     // in its present version instead of just closing.
     if (esito != TScarico::NonRicevuto) EseguiProgramma(c.DirectoryHome, file.ExeNew, {kNoIstanza});
@@ -96,14 +107,7 @@ void TAutoAggiornamento::Controlla(const QPointer<TAutoAggiornamento>& io) {
     });
 }
 
-TScarico TAutoAggiornamento::Scarica(const QPointer<TAutoAggiornamento>& io, const QString& url, const QString& staging) {
-    THttpClient client;
-    client.OnReceiveData = [&io](QObject*, qint64 length, qint64 read, bool&) {
-        const int p = PercentualeDownload(length, read);
-        EseguiInGui([&] {
-            if (io) io->FVista.ProgressoAutoAggiornamento(p);
-        });
-    };
+TScarico TAutoAggiornamento::Scarica(THttpClient& client, const QString& url, const QString& staging) {
     QString errore;
     const TScarico esito = ScaricaPubblicato(client, url, staging, &errore);
     if (esito != TScarico::Ricevuto) Log(QStringLiteral("Aggiornamento di ") + Contesto().NomeEseguibile + QStringLiteral(" non riuscito: ") + IndirizzoPerLog(url) +
@@ -114,12 +118,14 @@ TScarico TAutoAggiornamento::Scarica(const QPointer<TAutoAggiornamento>& io, con
 // Puts the archive's executable in place of the running one, which is kept
 // as ".old". When the archive does not yield the offered version, the
 // previous executable is put back, so that the program is never left without one.
-bool TAutoAggiornamento::Posa(const TFileAutoAggiornamento& file, int intVersione) {
+bool TAutoAggiornamento::Posa(const TFileAutoAggiornamento& file, int intVersione, bool daPatch) {
     const QString home = Contesto().DirectoryHome;
     const QString nuovo = home + file.ExeNew;
     const QString vecchio = home + file.ExeOld;
+    TPosaFile posa{home, file.ExeNew, file.Staging, file.ExeOld, file.ExeNew, true};
+    if (daPatch) posa.EseguibilePronto = file.Pronto;
     QString errore;
-    if (!PosaFile({home, file.ExeNew, file.Staging, file.ExeOld, file.ExeNew, true}, &errore)) {
+    if (!PosaFile(posa, &errore)) {
         Log(QStringLiteral("Aggiornamento di ") + file.ExeNew + QStringLiteral(" non collocato: ") + errore);
         return false;
     }

@@ -26,3 +26,13 @@ QString NomeFileStaging(const QString& nomeFile, bool archivio) {
     const QString staging = u'~' + nomeFile;
     return archivio ? CambiaEstensione(staging, QStringLiteral(".zip")) : staging;
 }
+
+QString NomePatch(const QString& archivio, const QString& daVersione) {
+    return CambiaEstensione(archivio, u'.' + daVersione + QStringLiteral(".zstpatch"));
+}
+
+QString NomeEseguibilePubblicato(const QString& archivio) { return CambiaEstensione(archivio, QStringLiteral(".exe")); }
+
+QString NomeFileStagingPatch(const QString& nomeFile) {
+    return CambiaEstensione(NomeFileStaging(nomeFile, false), QStringLiteral(".zstpatch"));
+}

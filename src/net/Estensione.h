@@ -21,3 +21,17 @@ QString NomeFileOld(const QString& nomeFile);
 // The staging file that receives a download of `nomeFile`: "~" before the
 // name, with ".zip" as extension when an archive arrives ("~Mondrix.zip").
 QString NomeFileStaging(const QString& nomeFile, bool archivio);
+
+// The patch that turns the executable of the installed version `daVersione`
+// (its digits, "2104") into the executable of `archivio`, beside it on the
+// update server: "Mondrix2105.zip" -> "Mondrix2105.2104.zstpatch". Addresses
+// work as well as names.
+QString NomePatch(const QString& archivio, const QString& daVersione);
+
+// The name under which an archive with patches publishes what its executable
+// must be (its ".sha256" and ".sig" beside the archive, the executable itself
+// is not served): "Mondrix2105.zip" -> "Mondrix2105.exe".
+QString NomeEseguibilePubblicato(const QString& archivio);
+
+// The staging file that receives a patch for `nomeFile`: "~Mondrix.zstpatch".
+QString NomeFileStagingPatch(const QString& nomeFile);

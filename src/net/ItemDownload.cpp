@@ -2,6 +2,8 @@
 
 #include "common/Contesto.h"
 #include "common/Log.h"
+#include "common/VersioneFile.h"
+#include "net/AggiornamentoDelta.h"
 #include "net/Estensione.h"
 #include "net/HttpClient.h"
 #include "net/IndirizzoLog.h"
@@ -38,6 +40,7 @@ struct TItemDownload::TLavoro {
     QString NomeFileLocaleTmp;
     QString FileLocalOld;
     QString FileOriginalUnzip;
+    QString EseguibileDaPatch;  // the new executable made from a patch, when that worked
     bool isFileZip = false;
     bool checkLastVersione = false;
     QObject* ItemObj = nullptr;
@@ -115,6 +118,20 @@ void TItemDownload::PreparaNomi(TLavoro& l) {
     l.Url.replace(u' ', QStringLiteral("%20"));
 }
 
+// An archive with a known executable may come as a patch to the installed one.
+bool TItemDownload::ProvaDelta(TLavoro& l, THttpClient& client) {
+    if (!l.isFileZip || l.FileOriginalUnzip.isEmpty()) return false;
+    const QString installato = PathDownload + l.NomeFileLocale;
+    const int versione = InteroVersione(VersioneFile(installato, 2).remove(u'.'));
+    const QString uscita = NomeFileStaging(l.NomeFileLocale, false);
+    if (!ScaricaDelta({l.Url, installato, versione, PathDownload + NomeFileStagingPatch(l.NomeFileLocale), PathDownload + uscita},
+                      client))
+        return false;
+    l.EseguibileDaPatch = uscita;
+    l.StatusCode = client.StatusCode();
+    return true;
+}
+
 void TItemDownload::RiceviDati(QObject* sender, qint64 contentLength, qint64 readCount, bool& abort) {
     if (!FDatiArrivati && OnReceiveItemStart && !FStaccato) OnReceiveItemStart(sender, contentLength, aItemObj, this);
     FDatiArrivati = true;
@@ -148,7 +165,8 @@ void TItemDownload::Esegui(TLavoro& l) {
     };
     // The body goes straight to the staging file; nothing is moved before it is whole and checked.
     const QString staging = PathDownload + l.NomeFileLocaleTmp;
-    if (!isAnnullato) {
+    const bool daPatch = !isAnnullato && ProvaDelta(l, client);
+    if (!isAnnullato && !daPatch) {
         QString errore;
         const bool ok = ScaricaPubblicato(client, l.Url, staging, &errore) == TScarico::Ricevuto;
         l.StatusCode = client.StatusCode();
@@ -159,8 +177,10 @@ void TItemDownload::Esegui(TLavoro& l) {
     }
     if (isAnnullato) {
         QFile::remove(staging);
+        if (daPatch) QFile::remove(PathDownload + l.EseguibileDaPatch);
     } else {
         TPosaFile posa{PathDownload, l.NomeFileLocale, l.NomeFileLocaleTmp, l.FileLocalOld, l.FileOriginalUnzip, l.isFileZip};
+        posa.EseguibilePronto = l.EseguibileDaPatch;
         Contesto().isDownloadInCorso = true;
         QString errore;
         if (!PosaFile(posa, &errore)) {

@@ -46,6 +46,7 @@ private:
     struct TLavoro;
     void Esegui(TLavoro& lavoro);
     void PreparaNomi(TLavoro& lavoro);
+    bool ProvaDelta(TLavoro& lavoro, THttpClient& client);
     void RiceviDati(QObject* sender, qint64 contentLength, qint64 readCount, bool& abort);
     void Termina(TLavoro& lavoro);
 

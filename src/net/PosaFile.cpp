@@ -35,6 +35,7 @@ void Sposta(const QString& da, const QString& a) {
 // The archive's executable, written beside its place before the previous
 // file is moved aside: between the two renames there is always one in place.
 QString PreparaEseguibile(const TPosaFile& p) {
+    if (!p.EseguibilePronto.isEmpty()) return p.Cartella + p.EseguibilePronto;
     const QString nomeOriginale = QFileInfo(p.FileOriginalUnzip).fileName();
     if (!p.isFileZip || nomeOriginale.isEmpty()) return {};
     const QString pronto = p.Cartella + p.NomeFileLocaleTmp + QStringLiteral(".exe");
@@ -57,7 +58,7 @@ void Colloca(const TPosaFile& p, const QString& eseguibilePronto) {
     Sposta(eseguibilePronto, locale);
     // A file under the archive's own name of the executable would be a stale copy of it.
     if (Maiuscolo(p.NomeFileLocale) != Maiuscolo(nomeOriginale)) LiberaNomeOriginale(p.Cartella + nomeOriginale);
-    EstraiZip(tmp, true, nomeOriginale);
+    if (p.EseguibilePronto.isEmpty()) EstraiZip(tmp, true, nomeOriginale);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ struct TPosaFile {
     QString FileLocalOld;       // where the previous file is kept, e.g. Mondrix.old
     QString FileOriginalUnzip;  // the executable's name inside the archive
     bool isFileZip = false;
+    // The archive's executable already made in the folder (from a patch): with
+    // isFileZip and FileOriginalUnzip as for the archive, it is placed as the
+    // archive's would be, and there is no archive to unpack.
+    QString EseguibilePronto{};
     TPrecedente Precedente = TPrecedente::Old;
     int Copie = 100;
 };

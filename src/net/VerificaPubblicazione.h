@@ -30,6 +30,8 @@ public:
     bool VerificaDati(const QByteArray& dati);
 
     QString Errore() const { return FErrore; }
+    // Prepara found a published hash.
+    bool HaHash() const { return !FHash.isEmpty(); }
 
 private:
     bool Rifiuta(const QString& perche);

@@ -11,6 +11,7 @@
 #include "support/TempHome.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -176,6 +177,35 @@ TEST_F(AutoAggiornamento, ARefusedArchiveTouchesNothingAndStartsThePresentProgra
     }
 }
 
+TEST_F(AutoAggiornamento, APatchFromTheRunningVersionIsUsedAndADamagedOneFallsBackToTheArchive) {
+    const QByteArray corrente = home.Read("Quorvane.exe");
+    QTemporaryDir dir;
+    ASSERT_TRUE(ScriviPe(dir.filePath("Quorvane.exe"), "21.6.0.0"));
+    QFile pubblicato(dir.filePath("Quorvane.exe"));
+    ASSERT_TRUE(pubblicato.open(QIODevice::ReadOnly));
+    const QByteArray nuovo = pubblicato.readAll();
+    const struct { const char* caso; bool danneggiata; } casi[] = {
+        {"patch and no archive", false},
+        {"damaged patch", true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        home.Write("Quorvane.exe", corrente);
+        ASSERT_TRUE(server.Publish({"--delta-from", home.File("Quorvane.exe"), dir.filePath("Quorvane.exe")}));
+        if (c.danneggiata)
+            server.Write("quorvane/Quorvane2106.2105.zstpatch", "(\xb5/\xfd not really a patch");
+        else
+            QFile::remove(server.Root() + "quorvane/Quorvane2106.zip");
+        vista.progressi.clear();
+        EXPECT_EQ(Controlla(), std::optional<bool>(true));
+        EXPECT_EQ(home.Read("Quorvane.exe"), nuovo);
+        EXPECT_EQ(home.Read("Quorvane.old"), corrente);
+        EXPECT_EQ(QDir(home.Path()).entryList({"~*"}, QDir::Files), QStringList());
+        ASSERT_FALSE(vista.progressi.isEmpty());
+        EXPECT_EQ(vista.progressi.last(), 100);
+    }
+}
+
 TEST_F(AutoAggiornamento, AStartWithParametersMakesNoCheckButRemovesTheOldCopy) {
     Pubblica("21.6.0.0");
     home.Write("Quorvane.old", "previous");
@@ -188,8 +218,12 @@ TEST(FileAutoAggiornamento, NamesOfOneRun) {
     const auto w = FileAutoAggiornamento("Quorvane.exe");
     EXPECT_EQ(w.ExeOld, "Quorvane.old");
     EXPECT_EQ(w.Staging, "~Quorvane.zip");
+    EXPECT_EQ(w.Patch, "~Quorvane.zstpatch");
+    EXPECT_EQ(w.Pronto, "~Quorvane.exe");
     const auto l = FileAutoAggiornamento("Quorvane");
     EXPECT_EQ(l.ExeNew, "Quorvane");
     EXPECT_EQ(l.ExeOld, "Quorvane.old");
     EXPECT_EQ(l.Staging, "~Quorvane.zip");
+    EXPECT_EQ(l.Patch, "~Quorvane.zstpatch");
+    EXPECT_EQ(l.Pronto, "~Quorvane");
 }

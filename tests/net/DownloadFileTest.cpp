@@ -1,9 +1,11 @@
 // The download manager end to end: the real server, real archives made by
 // "quorvane-server publish", real PE files in a temporary home folder.
-#include "BytesCasuali.h"
 #include "common/Contesto.h"
+#include "common/FirmaEd25519.h"
+#include "common/Impostazioni.h"
 #include "net/DownloadFile.h"
 #include "net/ItemDownload.h"
+#include "support/BytesCasuali.h"
 #include "support/PeFixture.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -351,4 +354,166 @@ TEST(DownloadOwner, ManagerGoneMidTransferStopsItQuietly) {
     QTest::qWait(100);
     EXPECT_EQ(events, seen);
     EXPECT_FALSE(QFile::exists(home.File(QStringLiteral("grande.bin"))));
+}
+
+namespace {
+
+// A maker's executable of some size: a PE of that version with a payload that
+// changes little between versions (`cambio` written at `dove`).
+QByteArray EseguibileGrande(const QString& versione, const QByteArray& cambio = {}, qsizetype dove = 300000) {
+    QByteArray corpo = BytesCasuali(1024 * 1024);
+    corpo.replace(dove, cambio.size(), cambio);
+    return PeEseguibile(versione) + corpo;
+}
+
+// Publishes Mondrix.exe 21.05 with a patch from `daInstallato` (its version 21.04).
+struct Pubblicati {
+    QByteArray nuovo;
+    qint64 zip = 0, patch = 0;
+};
+Pubblicati PubblicaConPatch(ServerProcess& server, const QByteArray& daInstallato, const QStringList& firma = {}) {
+    const QString vecchio = server.Root() + QStringLiteral("old/Mondrix.exe");
+    const QString nuovo = server.Root() + QStringLiteral("exe/Mondrix.exe");
+    QDir().mkpath(server.Root() + QStringLiteral("old"));
+    QDir().mkpath(server.Root() + QStringLiteral("exe"));
+    Pubblicati p{EseguibileGrande(QStringLiteral("21.5.0.0"), "versione nuova")};
+    server.Write(QStringLiteral("old/Mondrix.exe"), daInstallato);
+    server.Write(QStringLiteral("exe/Mondrix.exe"), p.nuovo);
+    EXPECT_TRUE(server.Publish(firma + QStringList{QStringLiteral("--delta-from"), vecchio, nuovo}));
+    p.zip = QFileInfo(server.Root() + QStringLiteral("quorvane/Mondrix2105.zip")).size();
+    p.patch = QFileInfo(server.Root() + QStringLiteral("quorvane/Mondrix2105.2104.zstpatch")).size();
+    return p;
+}
+
+}  // namespace
+
+TEST_F(Download, UpdateFromAPatchOfTheInstalledVersion) {
+    Avvia();
+    const QByteArray installato = EseguibileGrande(QStringLiteral("21.4.0.0"));
+    const Pubblicati pub = PubblicaConPatch(*server, installato);
+    ASSERT_GT(pub.patch, 0);
+    ASSERT_LT(pub.patch * 100, pub.zip);
+    home.Write(QStringLiteral("Mondrix.exe"), installato);
+    QList<qint64> lunghezze;
+    qint64 ultimo = 0;
+    onData = [&](qint64 length, qint64 read, bool&, TItemDownload*) {
+        lunghezze << length;
+        ultimo = read;
+    };
+    manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), nullptr, QStringLiteral("Mondrix.exe"), false, {});
+    ASSERT_TRUE(AttendiFini(1));
+    EXPECT_FALSE(fini.first().isAborted);
+    EXPECT_EQ(fini.first().StatusCode, 200);
+    // Only the patch travelled, and the progress counted it.
+    EXPECT_EQ(fini.first().ContentLength, pub.patch);
+    EXPECT_EQ(lunghezze, QList<qint64>(lunghezze.size(), pub.patch));
+    EXPECT_EQ(ultimo, pub.patch);
+    EXPECT_EQ(eventi, (QStringList{"before", "start", "data", "end"}));
+    EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{QStringLiteral("Mondrix.exe"), pub.nuovo},
+                                                     {QStringLiteral("Mondrix.old"), installato}}));
+}
+
+TEST_F(Download, AnyTroubleWithThePatchFallsBackToTheArchive) {
+    const QByteArray pubblicato = EseguibileGrande(QStringLiteral("21.4.0.0"));
+    struct Caso {
+        const char* nome;
+        QByteArray installato;
+        std::function<void(ServerProcess&)> guasta;
+        QStringList guasti;
+    };
+    const Caso casi[] = {
+        {"damaged patch", pubblicato, [](ServerProcess& s) {
+             QFile f(s.Root() + QStringLiteral("quorvane/Mondrix2105.2104.zstpatch"));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(f.size() / 2);
+             const char c = f.peek(1).at(0);
+             f.write(QByteArray(1, char(c ^ 0x40)));
+         }},
+        {"patch for another version", EseguibileGrande(QStringLiteral("21.3.0.0")), {}},
+        {"same version, other bytes", EseguibileGrande(QStringLiteral("21.4.0.0"), "un'altra build", 700000), {}},
+        {"result differs from the published hash", pubblicato, [](ServerProcess& s) {
+             s.Write(QStringLiteral("quorvane/Mondrix2105.exe.sha256"), QByteArray(64, 'a') + "  Mondrix.exe\n");
+         }},
+        {"no hash of the executable", pubblicato, [](ServerProcess& s) {
+             QFile::remove(s.Root() + QStringLiteral("quorvane/Mondrix2105.exe.sha256"));
+         }},
+        {"patch that does not fit its own hash", pubblicato, [](ServerProcess& s) {
+             s.Write(QStringLiteral("quorvane/Mondrix2105.2104.zstpatch.sha256"), QByteArray(64, 'b') + "  x\n");
+         }},
+        {"server error on the patch", pubblicato, {},
+         {QStringLiteral("--status"), QStringLiteral("500"), QStringLiteral("--fault-only"), QStringLiteral(".zstpatch")}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Avvia(c.guasti);
+        const Pubblicati pub = PubblicaConPatch(*server, pubblicato);
+        if (c.guasta) c.guasta(*server);
+        for (const QString& name : Cartella().keys()) QFile::remove(home.File(name));
+        home.Write(QStringLiteral("Mondrix.exe"), c.installato);
+        fini.clear();
+        manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), nullptr, QStringLiteral("Mondrix.exe"), false, {});
+        ASSERT_TRUE(AttendiFini(1));
+        EXPECT_FALSE(fini.first().isAborted);
+        EXPECT_EQ(fini.first().ContentLength, pub.zip);
+        EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{QStringLiteral("Mondrix.exe"), pub.nuovo},
+                                                         {QStringLiteral("Mondrix.old"), c.installato}}));
+    }
+}
+
+TEST_F(Download, CancellingDuringThePatchFetchesNothingMore) {
+    Avvia();
+    const QByteArray installato = EseguibileGrande(QStringLiteral("21.4.0.0"));
+    const Pubblicati pub = PubblicaConPatch(*server, installato);
+    home.Write(QStringLiteral("Mondrix.exe"), installato);
+    const auto prima = Cartella();
+    QList<qint64> lunghezze;
+    onData = [&](qint64 length, qint64, bool& abort, TItemDownload*) {
+        lunghezze << length;
+        abort = true;
+    };
+    manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), nullptr, QStringLiteral("Mondrix.exe"), false, {});
+    ASSERT_TRUE(AttendiFini(1));
+    EXPECT_TRUE(fini.first().isAborted);
+    EXPECT_EQ(lunghezze, QList<qint64>{pub.patch});
+    EXPECT_EQ(Cartella(), prima);
+}
+
+TEST_F(Download, SignedPatchesUnderRequiredSignatures) {
+    const TChiaviEd25519 chiavi = NuoveChiaviEd25519();
+    QTemporaryDir dir;
+    QFile chiave(dir.filePath(QStringLiteral("maker.key")));
+    ASSERT_TRUE(chiave.open(QIODevice::WriteOnly));
+    chiave.write(chiavi.Segreta.toBase64());
+    chiave.close();
+    IniStr(QStringLiteral("SERVER"), QStringLiteral("ChiavePubblica"), QString::fromLatin1(chiavi.Pubblica.toBase64()), false, true);
+    IniStr(QStringLiteral("SERVER"), QStringLiteral("RequireSignature"), QStringLiteral("1"), false, true);
+    const QByteArray installato = EseguibileGrande(QStringLiteral("21.4.0.0"));
+    struct Caso {
+        const char* nome;
+        std::function<void(ServerProcess&)> guasta;
+        bool daPatch;
+    };
+    const Caso casi[] = {
+        {"signed", {}, true},
+        {"executable's signature of another file", [](ServerProcess& s) {
+             QFile::remove(s.Root() + QStringLiteral("quorvane/Mondrix2105.exe.sig"));
+             QFile::copy(s.Root() + QStringLiteral("quorvane/Mondrix2105.zip.sig"), s.Root() + QStringLiteral("quorvane/Mondrix2105.exe.sig"));
+         }, false},
+        {"unsigned patch", [](ServerProcess& s) { QFile::remove(s.Root() + QStringLiteral("quorvane/Mondrix2105.2104.zstpatch.sig")); }, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Avvia();
+        const Pubblicati pub = PubblicaConPatch(*server, installato, {QStringLiteral("--sign"), chiave.fileName()});
+        if (c.guasta) c.guasta(*server);
+        for (const QString& name : Cartella().keys()) QFile::remove(home.File(name));
+        home.Write(QStringLiteral("Mondrix.exe"), installato);
+        fini.clear();
+        manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), nullptr, QStringLiteral("Mondrix.exe"), false, {});
+        ASSERT_TRUE(AttendiFini(1));
+        EXPECT_FALSE(fini.first().isAborted);
+        EXPECT_EQ(fini.first().ContentLength, c.daPatch ? pub.patch : pub.zip);
+        EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{QStringLiteral("Mondrix.exe"), pub.nuovo},
+                                                         {QStringLiteral("Mondrix.old"), installato}}));
+    }
 }

@@ -1,8 +1,8 @@
 // The streamed GET against the real server: body, progress, status and the
 // ways a transfer fails.
 #include "net/HttpClient.h"
-#include "BytesCasuali.h"
 #include "common/Impostazioni.h"
+#include "support/BytesCasuali.h"
 #include "support/CertificatoTest.h"
 #include "support/ScopedEnv.h"
 #include "support/ServerProcess.h"

@@ -1,10 +1,12 @@
 // quorvane-server as a black box: raw HTTP on a socket, and its publish command.
 #include "common/EstraiZip.h"
+#include "common/PatchBinario.h"
 #include "support/PeFixture.h"
 #include "support/ServerProcess.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -156,4 +158,52 @@ TEST(Server, PublishWritesTheVersionFileAndTheArchive) {
                                 QStringLiteral("15012020"), plain}));
     EXPECT_EQ(Leggi(dir + QStringLiteral("quorvane.ver")), "Quorvane|102|15012020\r\n");
     EXPECT_TRUE(QFile::exists(dir + QStringLiteral("Quorvane102.zip")));
+}
+
+TEST(Server, PublishWithDeltasWritesAPatchPerOlderVersionAndTheHash) {
+    ServerProcess server;
+    const QString in = server.Root() + QStringLiteral("in/");
+    const QString dir = server.Root() + QStringLiteral("quorvane/");
+    ASSERT_TRUE(ScriviPe(in + QStringLiteral("2103/Mondrix.exe"), QStringLiteral("21.3.0.0")));
+    ASSERT_TRUE(ScriviPe(in + QStringLiteral("2104/Mondrix.exe"), QStringLiteral("21.4.0.0")));
+    ASSERT_TRUE(ScriviPe(in + QStringLiteral("2105/Mondrix.exe"), QStringLiteral("21.5.0.0")));
+    const QString nuovo = in + QStringLiteral("2105/Mondrix.exe");
+    const auto patchPubblicate = [&] {
+        return QDir(dir).entryList({QStringLiteral("*.zstpatch*"), QStringLiteral("*.exe.*")}, QDir::Files);
+    };
+
+    ASSERT_TRUE(server.Publish({QStringLiteral("--delta-from"), in + QStringLiteral("2103/Mondrix.exe"), QStringLiteral("--delta-from"),
+                                in + QStringLiteral("2104/Mondrix.exe"), nuovo}));
+    EXPECT_EQ(patchPubblicate(), (QStringList{QStringLiteral("Mondrix2105.2103.zstpatch"), QStringLiteral("Mondrix2105.2103.zstpatch.sha256"),
+                                             QStringLiteral("Mondrix2105.2104.zstpatch"), QStringLiteral("Mondrix2105.2104.zstpatch.sha256"),
+                                             QStringLiteral("Mondrix2105.exe.sha256")}));
+    for (const char* da : {"2103", "2104"}) {
+        QString errore;
+        ASSERT_TRUE(ApplicaPatch(in + QString::fromLatin1(da) + QStringLiteral("/Mondrix.exe"),
+                                 dir + QStringLiteral("Mondrix2105.%1.zstpatch").arg(QLatin1String(da)), in + QStringLiteral("out.exe"), &errore))
+            << errore.toStdString();
+        EXPECT_EQ(Leggi(in + QStringLiteral("out.exe")), Leggi(nuovo)) << da;
+    }
+    // The hash file checks with the usual tool.
+    QProcess sha256sum;
+    sha256sum.setWorkingDirectory(in + QStringLiteral("2105"));
+    sha256sum.start(QStringLiteral("sha256sum"), {QStringLiteral("--check"), dir + QStringLiteral("Mondrix2105.exe.sha256")});
+    ASSERT_TRUE(sha256sum.waitForFinished());
+    EXPECT_EQ(sha256sum.exitCode(), 0) << sha256sum.readAll().toStdString();
+
+    // Publishing again keeps only the patches asked for, and no hash without a patch.
+    ASSERT_TRUE(server.Publish({QStringLiteral("--delta-from"), in + QStringLiteral("2104/Mondrix.exe"), nuovo}));
+    EXPECT_EQ(patchPubblicate(), (QStringList{QStringLiteral("Mondrix2105.2104.zstpatch"), QStringLiteral("Mondrix2105.2104.zstpatch.sha256"),
+                                             QStringLiteral("Mondrix2105.exe.sha256")}));
+    ASSERT_TRUE(server.Publish({QStringLiteral("--delta-from"), nuovo, nuovo}));  // not older: no patch from it
+    EXPECT_EQ(patchPubblicate(), QStringList());
+
+    // An older file that cannot say its version fails the whole publishing, before anything is written.
+    QFile::copy(PeSenzaVersione(), in + QStringLiteral("senza.exe"));
+    ASSERT_TRUE(ScriviPe(in + QStringLiteral("2106/Mondrix.exe"), QStringLiteral("21.6.0.0")));
+    for (const QString& vecchio : {in + QStringLiteral("senza.exe"), in + QStringLiteral("assente.exe")}) {
+        EXPECT_FALSE(server.Publish({QStringLiteral("--delta-from"), vecchio, in + QStringLiteral("2106/Mondrix.exe")}));
+        EXPECT_FALSE(QFile::exists(dir + QStringLiteral("Mondrix2106.zip")));
+        EXPECT_EQ(Leggi(dir + QStringLiteral("mondrix.ver")).left(12), "Mondrix|2105");
+    }
 }

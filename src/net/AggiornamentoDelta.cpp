@@ -1,0 +1,51 @@
+#include "net/AggiornamentoDelta.h"
+
+#include "common/Log.h"
+#include "common/PatchBinario.h"
+#include "net/Estensione.h"
+#include "net/HttpClient.h"
+#include "net/ScaricaPubblicato.h"
+#include "net/VerificaPubblicazione.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Patch, application, check. The reason of a failure goes to `errore`; a
+// patch that is not there leaves it empty.
+bool Applica(const TDelta& d, TVerificaPubblicazione& eseguibile, THttpClient& client, QString& errore) {
+    const QString url = NomePatch(d.UrlArchivio, QString::number(d.VersioneInstallata));
+    const TScarico esito = ScaricaPubblicato(client, url, d.Patch, &errore);
+    if (esito != TScarico::Ricevuto) {
+        if (esito == TScarico::NonRicevuto && client.StatusCode() == 404 && !client.isAborted()) errore.clear();
+        return false;
+    }
+    if (!ApplicaPatch(d.Installato, d.Patch, d.Uscita, &errore)) return false;
+    if (!eseguibile.VerificaFile(d.Uscita)) {
+        errore = eseguibile.Errore();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ScaricaDelta(const TDelta& d, THttpClient& client) {
+    if (d.VersioneInstallata <= 0 || !QFileInfo(d.Installato).isFile()) return false;
+    const QString nome = QFileInfo(d.Installato).fileName();
+    // Without the executable's hash the server has no patches for this archive.
+    TVerificaPubblicazione eseguibile;
+    if (!eseguibile.Prepara(NomeEseguibilePubblicato(d.UrlArchivio), true)) {
+        Log(QStringLiteral("Aggiornamento differenziale di %1 non riuscito: %2").arg(nome, eseguibile.Errore()));
+        return false;
+    }
+    if (!eseguibile.HaHash()) return false;
+    QString errore;
+    const bool ok = Applica(d, eseguibile, client, errore);
+    QFile::remove(d.Patch);
+    if (ok) return true;
+    QFile::remove(d.Uscita);
+    if (!errore.isEmpty()) Log(QStringLiteral("Aggiornamento differenziale di %1 non riuscito: %2").arg(nome, errore));
+    return false;
+}
