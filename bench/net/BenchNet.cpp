@@ -1,18 +1,23 @@
 // Figures for bench/net.sh, printed as "name value" lines.
-//   bench_net download URL HOME   one download through TDownloadFile into HOME
+//   bench_net download URL HOME [--wire]   one download through TDownloadFile
+//                                 into HOME; --wire: through a relay that counts
+//                                 the bytes the server sent
 //   bench_net lookups BASEURL N   N version lookups at once, and one alone
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "net/DownloadFile.h"
 #include "net/GetLastVersionApp.h"
 #include "net/VersioneApp.h"
+#include "ReleContatore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -77,6 +82,14 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("download")) return Download(args[2], args[3]);
+    if (args.size() == 5 && args[1] == QLatin1String("download") && args[4] == QLatin1String("--wire")) {
+        QUrl url(args[2]);
+        TReleContatore rele(url.port());
+        url.setPort(rele.Porta());
+        const int esito = Download(url.toString(), args[3]);
+        std::printf("wire_bytes_from_server %lld\n", rele.ByteDalServer());
+        return esito;
+    }
     if (args.size() == 4 && args[1] == QLatin1String("lookups")) {
         const QString home = QDir::tempPath() + QStringLiteral("/bench_net_home");
         QDir().mkpath(home);
@@ -87,6 +100,6 @@ int main(int argc, char** argv) {
         std::printf("one_lookup_s %.3f\nlookups %d\nall_lookups_s %.3f\nratio %.2f\n", one, args[3].toInt(), many, many / one);
         return 0;
     }
-    std::fprintf(stderr, "usage: bench_net download URL HOME | lookups BASEURL N\n");
+    std::fprintf(stderr, "usage: bench_net download URL HOME [--wire] | lookups BASEURL N\n");
     return 2;
 }

@@ -71,6 +71,16 @@ protected:
 
     bool AttendiFini(int n) { return QTest::qWaitFor([&] { return fini.size() >= n; }, 30000); }
 
+    // Mondrix.exe alone in the home folder with these bytes, updated from its
+    // archive's address; false when the download never ends.
+    bool AggiornaMondrix(const QByteArray& installato) {
+        for (const QString& name : Cartella().keys()) QFile::remove(home.File(name));
+        home.Write(QStringLiteral("Mondrix.exe"), installato);
+        fini.clear();
+        manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), nullptr, QStringLiteral("Mondrix.exe"), false, {});
+        return AttendiFini(1);
+    }
+
     // Every file of the home folder but the settings file, with its bytes.
     QMap<QString, QByteArray> Cartella() const {
         QMap<QString, QByteArray> files;
@@ -224,11 +234,7 @@ TEST_F(Download, FailedPlacementPutsThePreviousExecutableBack) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         c.prepara();
-        for (const QString& name : Cartella().keys()) QFile::remove(home.File(name));
-        home.Write(QStringLiteral("Mondrix.exe"), vecchio);
-        fini.clear();
-        manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), nullptr, QStringLiteral("Mondrix.exe"), false, {});
-        ASSERT_TRUE(AttendiFini(1));
+        ASSERT_TRUE(AggiornaMondrix(vecchio));
         EXPECT_TRUE(fini.first().isAborted);
         EXPECT_EQ(fini.first().StatusCode, 200);
         EXPECT_EQ(home.Read(QStringLiteral("Mondrix.exe")), vecchio);
@@ -448,11 +454,7 @@ TEST_F(Download, AnyTroubleWithThePatchFallsBackToTheArchive) {
         Avvia(c.guasti);
         const Pubblicati pub = PubblicaConPatch(*server, pubblicato);
         if (c.guasta) c.guasta(*server);
-        for (const QString& name : Cartella().keys()) QFile::remove(home.File(name));
-        home.Write(QStringLiteral("Mondrix.exe"), c.installato);
-        fini.clear();
-        manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), nullptr, QStringLiteral("Mondrix.exe"), false, {});
-        ASSERT_TRUE(AttendiFini(1));
+        ASSERT_TRUE(AggiornaMondrix(c.installato));
         EXPECT_FALSE(fini.first().isAborted);
         EXPECT_EQ(fini.first().ContentLength, pub.zip);
         EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{QStringLiteral("Mondrix.exe"), pub.nuovo},
@@ -506,11 +508,7 @@ TEST_F(Download, SignedPatchesUnderRequiredSignatures) {
         Avvia();
         const Pubblicati pub = PubblicaConPatch(*server, installato, {QStringLiteral("--sign"), chiave.fileName()});
         if (c.guasta) c.guasta(*server);
-        for (const QString& name : Cartella().keys()) QFile::remove(home.File(name));
-        home.Write(QStringLiteral("Mondrix.exe"), installato);
-        fini.clear();
-        manager.AddDownload(Indirizzo(QStringLiteral("quorvane/Mondrix2105.zip")), nullptr, QStringLiteral("Mondrix.exe"), false, {});
-        ASSERT_TRUE(AttendiFini(1));
+        ASSERT_TRUE(AggiornaMondrix(installato));
         EXPECT_FALSE(fini.first().isAborted);
         EXPECT_EQ(fini.first().ContentLength, c.daPatch ? pub.patch : pub.zip);
         EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{QStringLiteral("Mondrix.exe"), pub.nuovo},

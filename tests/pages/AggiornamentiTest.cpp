@@ -35,6 +35,7 @@ struct App {
     QString nome;        // file in the home folder
     QString installata;  // "" = not a Windows executable with a version
     QString pubblicata;  // "" = no version file on the server
+    bool patch = false;  // published with a patch from the installed file
 };
 
 // The main window on a home folder with these applications, the server
@@ -54,7 +55,9 @@ protected:
             if (!a.pubblicata.isEmpty()) {
                 const QString path = server->Root() + QStringLiteral("exe/") + a.nome;
                 ASSERT_TRUE(ScriviPe(path, a.pubblicata, a.nome + " (prova)"));
-                ASSERT_TRUE(server->Publish({path}));
+                QStringList args{path};
+                if (a.patch) args = QStringList{QStringLiteral("--delta-from"), home->File(a.nome)} + args;
+                ASSERT_TRUE(server->Publish(args));
             }
         }
         server->UseAsUpdateServer();
@@ -194,6 +197,39 @@ TEST_F(Aggiornamenti, UpdateAllReplacesBothFilesAndCountsThem) {
     EXPECT_FALSE(pagina->btInterrompiTutto->isVisible());
     EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Tutto aggiornato");
     SalvaScreenshot(frm.get(), "aggiornamenti_finiti");
+}
+
+// Only the patch is left on the server: the card can reach the new version through it alone.
+TEST_F(Aggiornamenti, ACardUpdatedFromAPatchShowsItsProgress) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0", true}}, {"--throttle", "100", "--fault-only", ".zstpatch"}));
+    ASSERT_TRUE(AttendiSchede(1));
+    ASSERT_TRUE(QFile::remove(server->Root() + "quorvane/Mondrix2105.zip"));
+    const QByteArray prima = home->Read("Mondrix.exe");
+    TuiListNode* mondrix = Scheda("Mondrix.exe");
+    QStringList percentuali;
+    Clic(mondrix->FindObj("btAppdownload"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QString p = Testo(mondrix, "txPercentDone");
+        if (!p.isEmpty() && !percentuali.contains(p)) percentuali << p;
+        return pagina->ListaAggiornamenti->Count() == 0 || (!p.isEmpty() && p != "(100%)");
+    }, 20000));
+    EXPECT_TRUE(Visibile(mondrix, "layAppDownloading"));
+    SalvaScreenshot(frm.get(), "aggiornamenti_patch_in_corso");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QString p = Testo(mondrix, "txPercentDone");
+        if (!p.isEmpty() && !percentuali.contains(p)) percentuali << p;
+        return pagina->ListaAggiornamenti->Count() == 0;
+    }, 60000));
+    QTest::qWait(50);
+    EXPECT_GE(percentuali.size(), 2) << percentuali.join(' ').toStdString();
+    EXPECT_EQ(percentuali.last(), "(100%)");
+    EXPECT_EQ(VersioneFile(home->File("Mondrix.exe"), 2), "21.05");
+    EXPECT_EQ(home->Read("Mondrix.old"), prima);
+    EXPECT_TRUE(Visibile(mondrix, "txAppAggiornata"));
+    EXPECT_EQ(Testo(mondrix, "txAppVersion"), "versione 21.05");
+    EXPECT_EQ(QDir(home->Path()).entryList({"~*"}, QDir::Files), QStringList());
+    SalvaScreenshot(frm.get(), "aggiornamenti_patch_finito");
 }
 
 TEST_F(Aggiornamenti, CancellingACardMidTransferOffersItAgainAndLeavesTheFile) {
