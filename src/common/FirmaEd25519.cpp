@@ -1,9 +1,10 @@
 #include "common/FirmaEd25519.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <openssl/evp.h>
 #include <sodium.h>
 
 namespace {
@@ -47,11 +48,18 @@ bool isHex(const QByteArray& testo) {
 
 }  // namespace
 
+// OpenSSL's digest, several times faster than Qt's own on a large executable.
 QByteArray HashSha256File(const QString& path) {
     QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
-    return hash.result().toHex();
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!file.open(QIODevice::ReadOnly) || !ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return {};
+    QByteArray blocco(kBlocco, Qt::Uninitialized);
+    for (qint64 letti; (letti = file.read(blocco.data(), kBlocco)) != 0;)
+        if (letti < 0 || EVP_DigestUpdate(ctx.get(), blocco.constData(), size_t(letti)) != 1) return {};
+    unsigned char hash[EVP_MAX_MD_SIZE];
+    unsigned int lunghezza = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), hash, &lunghezza) != 1) return {};
+    return QByteArray(reinterpret_cast<const char*>(hash), int(lunghezza)).toHex();
 }
 
 TChiaviEd25519 NuoveChiaviEd25519() {
