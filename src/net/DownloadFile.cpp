@@ -14,6 +14,7 @@ QString TDownloadFile::AddDownload(const QString& UrlFile, QObject* ItemObj, con
     item->OnReceiveItemDownload = OnReceiveFile;
     item->OnBeforeStart = OnBeforeStartDownload;
     item->OnReceiveItemStart = OnReceiveFileStart;
+    item->TimeOutMs = TimeOutMs;
     item->OnReceiveItemEnd = [this](QObject* sender, qint64 length, bool& aborted, QObject* obj, TItemDownload* it,
                                     QString& fileName, int& status) {
         ItemEnd(sender, length, aborted, obj, it, fileName, status);

@@ -23,6 +23,7 @@ public:
     TOnReceiveStart OnReceiveFileStart;
     TOnReceiveEnd OnReceiveFileEnd;
     TOnBeforeStartDownload OnBeforeStartDownload;
+    int TimeOutMs = 1800000;  // given to each download (TItemDownload::TimeOutMs)
 
     // Starts a download (see TItemDownload::StartDownload) and returns its identifier.
     QString AddDownload(const QString& UrlFile, QObject* ItemObj, const QString& FileLocal, bool checkLastVersione,

@@ -8,6 +8,7 @@
 #include "net/HttpClient.h"
 #include "net/IndirizzoLog.h"
 #include "net/NomiProdotto.h"
+#include "net/PassiPosa.h"
 #include "net/PosaFile.h"
 #include "net/ScaricaPubblicato.h"
 #include "net/ThreadRete.h"
@@ -20,9 +21,6 @@
 #include <QUuid>
 
 namespace {
-
-// Thirty minutes: a large archive on a slow line must not be cut short.
-constexpr int kTimeOutMs = 1800000;
 
 QString NuovoGuid() {
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -157,9 +155,9 @@ void TItemDownload::Esegui(TLavoro& l) {
 
     // A cancellation made before the transfer starts is kept.
     THttpClient client;
-    client.ConnectTimeout = kTimeOutMs;
-    client.SendTimeout = kTimeOutMs;
-    client.ResponseTimeout = kTimeOutMs;
+    client.ConnectTimeout = TimeOutMs;
+    client.SendTimeout = TimeOutMs;
+    client.ResponseTimeout = TimeOutMs;
     client.OnReceiveData = [this](QObject* sender, qint64 length, qint64 read, bool& abort) {
         RiceviDati(sender, length, read, abort);
     };
@@ -188,6 +186,7 @@ void TItemDownload::Esegui(TLavoro& l) {
             Contesto().isDownloadInCorso = false;
             Log(QStringLiteral("Download %1: file non collocato (%2)").arg(IndirizzoPerLog(l.Url), errore));
         }
+        PassoPosa("posato");
     }
     Termina(l);
 }

@@ -24,6 +24,9 @@ public:
     QString CustomCode;
     QString PathDownload;                   // folder receiving the file, ending in a separator
     QObject* aItemObj = nullptr;
+    // Connection, send and stall time-outs of the transfer; thirty minutes,
+    // so that a large archive on a slow line is not cut short.
+    int TimeOutMs = 1800000;
     TOnReceiveDownload OnReceiveItemDownload;
     TOnBeforeStartDownload OnBeforeStart;
     TOnReceiveStart OnReceiveItemStart;

@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "common/RinumeraFile.h"
 #include "common/platform/Platform.h"
+#include "net/PassiPosa.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,18 +48,28 @@ QString PreparaEseguibile(const TPosaFile& p) {
 void Colloca(const TPosaFile& p, const QString& eseguibilePronto) {
     const QString locale = p.Cartella + p.NomeFileLocale;
     const QString tmp = p.Cartella + p.NomeFileLocaleTmp;
-    if (!p.isFileZip) return Sposta(tmp, locale);
+    if (!p.isFileZip) {
+        Sposta(tmp, locale);
+        return PassoPosa("nuovo al suo posto");
+    }
 
     // Without an executable's name (an archive fetched by its address) the archive is only unpacked.
     const QString nomeOriginale = QFileInfo(p.FileOriginalUnzip).fileName();
     if (nomeOriginale.isEmpty()) {
         EstraiZip(tmp, true);
-        return;
+        return PassoPosa("archivio estratto");
     }
     Sposta(eseguibilePronto, locale);
+    PassoPosa("nuovo al suo posto");
     // A file under the archive's own name of the executable would be a stale copy of it.
-    if (Maiuscolo(p.NomeFileLocale) != Maiuscolo(nomeOriginale)) LiberaNomeOriginale(p.Cartella + nomeOriginale);
-    if (p.EseguibilePronto.isEmpty()) EstraiZip(tmp, true, nomeOriginale);
+    if (Maiuscolo(p.NomeFileLocale) != Maiuscolo(nomeOriginale)) {
+        LiberaNomeOriginale(p.Cartella + nomeOriginale);
+        PassoPosa("nome originale libero");
+    }
+    if (p.EseguibilePronto.isEmpty()) {
+        EstraiZip(tmp, true, nomeOriginale);
+        PassoPosa("archivio estratto");
+    }
 }
 
 }  // namespace
@@ -79,6 +90,7 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     };
     try {
         pronto = PreparaEseguibile(p);
+        if (!pronto.isEmpty()) PassoPosa("eseguibile estratto");
     } catch (const std::exception& e) {
         return rifiuta(QString::fromStdString(e.what()));
     }
@@ -92,14 +104,19 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
             if (!RinumeraFile(locale, p.Copie) || Esiste(locale))
                 return rifiuta(QStringLiteral("Impossibile rinumerare %1").arg(locale));
             spostato = true;
+            PassoPosa("precedente da parte");
         }
     } else {
-        if (Esiste(old)) QFile::remove(old);
+        if (Esiste(old)) {
+            QFile::remove(old);
+            PassoPosa("old rimosso");
+        }
         // An ".old" that cannot be removed (a folder, a locked file) keeps the current file where it is.
         if (Esiste(locale)) {
             if (!platform::KeepAside(locale.toStdString(), old.toStdString()))
                 return rifiuta(QStringLiteral("Impossibile rinominare %1 in %2").arg(locale, old));
             spostato = true;
+            PassoPosa("precedente da parte");
         }
     }
     try {

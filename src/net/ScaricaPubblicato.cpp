@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "net/HttpClient.h"
 #include "net/IndirizzoLog.h"
+#include "net/PassiPosa.h"
 #include "net/VerificaPubblicazione.h"
 
 #include <QFile>
@@ -109,12 +110,15 @@ TScarico ScaricaPubblicato(THttpClient& client, const QString& url, const QStrin
     };
     TVerificaPubblicazione verifica;
     if (!verifica.Prepara(url, true)) return fallito(TScarico::Rifiutato, verifica.Errore());
+    PassoPosa("pubblicazione letta");
     QFile::remove(staging);
     {
         QFile out(staging);
         if (!Ricevi(client, url, out))
             return fallito(TScarico::NonRicevuto, client.ErrorText().isEmpty() ? out.errorString() : client.ErrorText());
     }
+    PassoPosa("ricevuto");
     if (!verifica.VerificaFile(staging)) return fallito(TScarico::Rifiutato, verifica.Errore());
+    PassoPosa("verificato");
     return TScarico::Ricevuto;
 }

@@ -1,17 +1,18 @@
 // Signed publications end to end: keys made by "quorvane-server keygen",
 // archives and version files signed by "publish --sign", the real download
 // manager deciding by [SERVER] RequireSignature and ChiavePubblica.
+#include "FileProva.h"
 #include "common/FirmaEd25519.h"
 #include "common/Impostazioni.h"
 #include "net/DownloadFile.h"
 #include "support/PeFixture.h"
+#include "support/ProcessoFiglio.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,21 +25,11 @@ struct Esecuzione {
 };
 
 Esecuzione Server(const QStringList& argomenti) {
-    QProcess p;
-    p.start(ServerProcess::Executable(), argomenti);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return {};
-    return {p.exitCode(), p.readAllStandardOutput()};
-}
-
-QByteArray Leggi(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Scrivi(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ProcessoFiglio p;
+    ProcessoFiglio::Opzioni o;
+    o.catturaUscita = true;
+    if (!p.Avvia(ServerProcess::Executable(), argomenti, o) || !p.AttendiFine(60000) || !p.UscitaNormale()) return {};
+    return {p.CodiceUscita(), p.Uscita()};
 }
 
 }  // namespace

@@ -1,0 +1,385 @@
+// The fault matrix of an update: the program's update of Mondrix.exe (the
+// posa_driver process, running the real download and placement code) against
+// the real server's faults, a full or read-only folder, and the process
+// killed at every step boundary and then started again. After every fault
+// the previous program is still runnable, nothing is written outside the
+// home folder, no staging or half file sits under a final name, and the
+// card's state (offered again or updated) matches the folder.
+#include "BytesCasuali.h"
+#include "FileProva.h"
+#include "common/FirmaEd25519.h"
+#include "common/VersioneFile.h"
+#include "support/PeFixture.h"
+#include "support/ProcessoFiglio.h"
+#include "support/ServerProcess.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+struct Esito {
+    bool ucciso = false;
+    QString stato;  // offerta, aggiornato, senza-scheda
+    QString fine;   // posato, annullato, -
+    QString versione;
+    QStringList passi;
+};
+
+// One line of the matrix, for the report printed at the end of each group.
+void Riga(const QString& gruppo, const QString& guasto, const Esito& e) {
+    std::printf("| %s | %s | %s |\n", qPrintable(gruppo), qPrintable(guasto),
+                qPrintable(e.ucciso ? QStringLiteral("ucciso") : e.stato + u' ' + e.fine + u' ' + e.versione));
+}
+
+bool Monta(const QString& cartella, const QString& opzioni) {
+    return ProcessoFiglio::Esegui(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                           opzioni, QStringLiteral("tmpfs"), cartella}) == 0;
+}
+
+class Matrice : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Real programs are large and hardly compress: a megabyte of data after
+        // the image makes transfers of many blocks and a disk that can fill up.
+        nuovo = new QByteArray(PeEseguibile(QStringLiteral("21.5.0.0")) + BytesCasuali(1024 * 1024));
+        vecchio = new QByteArray(PeEseguibile(QStringLiteral("21.4.0.0")) + BytesCasuali(1024 * 1024 + 1).mid(1));
+    }
+    static void TearDownTestSuite() {
+        delete nuovo;
+        delete vecchio;
+    }
+
+    void SetUp() override {
+        server = std::make_unique<ServerProcess>();
+        ASSERT_TRUE(server->isRunning());
+        const QString exe = server->Root() + QStringLiteral("exe/Mondrix.exe");
+        server->Write(QStringLiteral("exe/Mondrix.exe"), *nuovo);
+        ASSERT_TRUE(server->Publish({exe}));
+        home = sandbox.path() + QStringLiteral("/home/");
+        ASSERT_TRUE(QDir().mkpath(home));
+    }
+
+    void TearDown() override {
+        if (montato) ProcessoFiglio::Esegui(QStringLiteral("umount"), {QStringLiteral("-l"), home});
+    }
+
+    QString Cartella() const { return server->Root() + QStringLiteral("quorvane/"); }
+    QString Archivio() const { return Cartella() + QStringLiteral("Mondrix2105.zip"); }
+
+    void Riavvia(const QStringList& guasti) {
+        server->Restart(guasti);
+        ASSERT_TRUE(server->isRunning());
+    }
+
+    // The home folder as a user has it before the update: Mondrix 21.04 and the settings.
+    void Prepara(const QByteArray& ini = {}) {
+        for (const QFileInfo& f : QDir(home).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (f.isDir()) QDir(f.absoluteFilePath()).removeRecursively();
+            else QFile::remove(f.absoluteFilePath());
+        }
+        Scrivi(home + QStringLiteral("Mondrix.exe"), *vecchio);
+        Scrivi(home + QStringLiteral("Quorvane.ini"),
+               "[SERVER]\r\nUpdateServer=" + server->BaseUrl().toUtf8() + "\r\n" + ini);
+    }
+
+    Esito Guida(const QString& fermaA = {}, int timeoutMs = 0) {
+        ProcessoFiglio::Opzioni o;
+        o.catturaUscita = true;
+        o.ambiente = QProcessEnvironment::systemEnvironment();
+        if (!fermaA.isEmpty()) o.ambiente.insert(QStringLiteral("QV_FERMA_A"), fermaA);
+        QStringList args{home};
+        if (timeoutMs > 0) args << QString::number(timeoutMs);
+        ProcessoFiglio p;
+        Esito e;
+        if (!p.Avvia(BuildDir() + QStringLiteral("/tests/posa_driver"), args, o) || !p.AttendiFine(60000)) {
+            ADD_FAILURE() << "posa_driver did not run";
+            return e;
+        }
+        e.ucciso = !p.UscitaNormale();
+        for (const QString& riga : QString::fromUtf8(p.Uscita()).split(u'\n', Qt::SkipEmptyParts)) {
+            if (riga.startsWith(QLatin1String("passo "))) e.passi << riga.mid(6);
+            for (const QString& campo : riga.split(u' ')) {
+                if (campo.startsWith(QLatin1String("stato="))) e.stato = campo.mid(6);
+                if (campo.startsWith(QLatin1String("fine="))) e.fine = campo.mid(5);
+                if (campo.startsWith(QLatin1String("versione="))) e.versione = campo.mid(9);
+            }
+        }
+        return e;
+    }
+
+    // What must hold whatever happened. `residui`: "~" files a kill left may remain.
+    void Invarianti(const Esito& e, const QString& traccia, bool residui = false) {
+        SCOPED_TRACE(traccia.toStdString());
+        // The previous program (or the new one), whole, under its name.
+        const QByteArray exe = Leggi(home + QStringLiteral("Mondrix.exe"));
+        EXPECT_TRUE(exe == *vecchio || exe == *nuovo);
+        EXPECT_FALSE(VersioneFile(home + QStringLiteral("Mondrix.exe"), 2).isEmpty());
+        if (QFileInfo(home + QStringLiteral("Mondrix.old")).isFile()) {
+            EXPECT_EQ(Leggi(home + QStringLiteral("Mondrix.old")), *vecchio);
+        }
+        // Nothing beside the home folder, nothing unknown in it; staging files only after a kill.
+        EXPECT_EQ(QDir(sandbox.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("home")});
+        for (const QString& nome : QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (nome.startsWith(u'~')) {
+                EXPECT_TRUE(e.ucciso || residui) << nome.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(QStringList({QStringLiteral("Mondrix.exe"), QStringLiteral("Mondrix.old"), QStringLiteral("Quorvane.ini"),
+                                     QStringLiteral("LogQuorvane")})
+                            .contains(nome))
+                << nome.toStdString();
+        }
+        if (e.ucciso) return;
+        // The card: offered again with the previous program, or updated with the new one.
+        if (e.fine == QLatin1String("posato") || e.stato == QLatin1String("aggiornato")) {
+            EXPECT_EQ(e.versione, QStringLiteral("21.05"));
+            EXPECT_EQ(exe, *nuovo);
+        } else {
+            EXPECT_EQ(e.versione, QStringLiteral("21.04"));
+            EXPECT_EQ(exe, *vecchio);
+        }
+    }
+
+    // One fault: a run from the prepared folder, its invariants and its expected outcome.
+    void Guasto(const QString& gruppo, const QString& nome, const QString& atteso, int timeoutMs = 0) {
+        const Esito e = Guida({}, timeoutMs);
+        Invarianti(e, gruppo + QStringLiteral(": ") + nome);
+        EXPECT_EQ(e.stato + u' ' + e.fine, atteso) << qPrintable(gruppo + QStringLiteral(": ") + nome);
+        Riga(gruppo, nome, e);
+    }
+
+    // The process killed at each step boundary of a clean run, then started again.
+    void UccisoAOgniPasso(const QString& gruppo, const QByteArray& ini = {}, const QString& oldPrima = {},
+                          bool solaLettura = false) {
+        const auto prepara = [&] {
+            Prepara(ini);
+            if (!oldPrima.isEmpty()) Scrivi(home + QStringLiteral("Mondrix.old"), *vecchio);
+            if (solaLettura)
+                QFile::setPermissions(home + QStringLiteral("Mondrix.exe"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        };
+        prepara();
+        const QStringList passi = Guida().passi;
+        ASSERT_GE(passi.size(), 6) << passi.join(u',').toStdString();
+        for (const QString& passo : passi) {
+            prepara();
+            const Esito ucciso = Guida(passo);
+            EXPECT_TRUE(ucciso.ucciso) << passo.toStdString();
+            Invarianti(ucciso, gruppo + QStringLiteral(": ucciso a ") + passo);
+            Riga(gruppo, QStringLiteral("ucciso dopo \"") + passo + u'"', ucciso);
+            const Esito dopo = Guida();
+            // Killed once the new program was in place, the card shows it updated and
+            // nothing downloads again: the kill's staging file stays, under its "~" name.
+            Invarianti(dopo, gruppo + QStringLiteral(": riavviato dopo ") + passo, dopo.stato == QLatin1String("aggiornato"));
+            // Started again, it ends updated whatever step it had reached.
+            EXPECT_EQ(Leggi(home + QStringLiteral("Mondrix.exe")), *nuovo) << passo.toStdString();
+        }
+    }
+
+    static inline QByteArray* nuovo = nullptr;
+    static inline QByteArray* vecchio = nullptr;
+    std::unique_ptr<ServerProcess> server;
+    QTemporaryDir sandbox;
+    QString home;
+    bool montato = false;
+};
+
+}  // namespace
+
+TEST_F(Matrice, StatusesOfTheServer) {
+    struct Caso {
+        QStringList guasti;
+        const char* nome;
+        const char* atteso;
+        bool conChiave = false;
+    };
+    const Caso casi[] = {
+        {{"--status", "404", "--fault-only", ".zip"}, "archivio 404", "offerta annullato"},
+        {{"--status", "410", "--fault-only", ".zip"}, "archivio 410", "offerta annullato"},
+        {{"--status", "500", "--fault-only", ".zip"}, "archivio 500", "offerta annullato"},
+        {{"--status", "502", "--fault-only", ".zip"}, "archivio 502", "offerta annullato"},
+        {{"--status", "503", "--fault-only", ".zip"}, "archivio 503", "offerta annullato"},
+        {{"--status", "403", "--fault-only", ".zip"}, "archivio 403", "offerta annullato"},
+        {{"--status", "500", "--fault-only", ".sha256"}, "hash 500", "offerta annullato"},
+        {{"--status", "500", "--fault-only", ".sig"}, "firma 500 (chiave impostata)", "senza-scheda -", true},
+        {{"--status", "404", "--fault-only", ".ver"}, "file di versione 404", "senza-scheda -"},
+        {{"--status", "500", "--fault-only", ".ver"}, "file di versione 500", "senza-scheda -"},
+    };
+    const QByteArray chiave = "ChiavePubblica=" + NuoveChiaviEd25519().Pubblica.toBase64() + "\r\n";
+    for (const Caso& c : casi) {
+        Riavvia(c.guasti);
+        Prepara(c.conChiave ? chiave : QByteArray());
+        Guasto(QStringLiteral("status"), QString::fromLatin1(c.nome), QString::fromLatin1(c.atteso));
+    }
+}
+
+TEST_F(Matrice, BodyCutAtSeveralPoints) {
+    const qint64 size = QFileInfo(Archivio()).size();
+    const qint64 punti[] = {0,        1,        100,         1000,        4096,        65535,      65536,
+                            65537,    262144,   size / 3,    size / 2,    size - 1000, size - 1,   size};
+    for (const bool ripresa : {false, true}) {
+        for (const qint64 punto : punti) {
+            QStringList guasti{QStringLiteral("--cut-after"), QString::number(punto), QStringLiteral("--fault-only"),
+                               QStringLiteral(".zip")};
+            if (ripresa) guasti << QStringLiteral("--cut-whole-only");
+            Riavvia(guasti);
+            Prepara();
+            // Cut at every answer the download fails; cut once, its resume completes
+            // it, unless nothing came at all (there is nothing to resume from).
+            Guasto(ripresa ? QStringLiteral("taglio una volta") : QStringLiteral("taglio sempre"),
+                   QStringLiteral("dopo %1 di %2 byte").arg(punto).arg(size),
+                   (ripresa && punto > 0) || punto == size ? QStringLiteral("offerta posato") : QStringLiteral("offerta annullato"));
+        }
+    }
+}
+
+TEST_F(Matrice, AStalledServerTimesOut) {
+    const struct {
+        QStringList guasti;
+        const char* nome;
+    } casi[] = {
+        {{"--delay", "4000", "--fault-only", ".zip"}, "archivio fermo 4 s, attesa 700 ms"},
+        {{"--delay", "4000", "--fault-only", ".sha256"}, "hash fermo 4 s, attesa 60 s: risponde tardi"},
+    };
+    Riavvia(casi[0].guasti);
+    Prepara();
+    Guasto(QStringLiteral("server fermo"), QString::fromLatin1(casi[0].nome), QStringLiteral("offerta annullato"), 700);
+    Riavvia(casi[1].guasti);
+    Prepara();
+    Guasto(QStringLiteral("server fermo"), QString::fromLatin1(casi[1].nome), QStringLiteral("offerta posato"));
+}
+
+TEST_F(Matrice, DamagedArchives) {
+    const QByteArray buono = Leggi(Archivio());
+    const QByteArray hash = Leggi(Archivio() + QStringLiteral(".sha256"));
+    QByteArray alterato = buono;
+    alterato[alterato.size() / 2] = static_cast<char>(alterato[alterato.size() / 2] ^ 0x5A);
+    QTemporaryDir altro;
+    Scrivi(altro.filePath(QStringLiteral("Leggimi.txt")), "no executable here");
+    ASSERT_EQ(ProcessoFiglio::Esegui(QStringLiteral("zip"), {QStringLiteral("-jq"), altro.filePath(QStringLiteral("a.zip")),
+                                                             altro.filePath(QStringLiteral("Leggimi.txt"))}),
+              0);
+    const struct {
+        const char* nome;
+        QByteArray archivio;
+        bool conHash;
+        QByteArray altroHash = {};
+    } casi[] = {
+        {"hash illeggibile", buono, false, "not a hash\n"},
+        {"hash di un altro file", buono, false, QByteArray(64, 'a') + "  Mondrix2105.zip\n"},
+        {"un byte cambiato, con hash", alterato, true},
+        {"un byte cambiato, senza hash", alterato, false},
+        {"troncato a metà, senza hash", buono.left(buono.size() / 2), false},
+        {"non è un archivio, senza hash", "PK\x03\x04 garbage", false},
+        {"archivio senza l'eseguibile, senza hash", Leggi(altro.filePath(QStringLiteral("a.zip"))), false},
+        {"vuoto, senza hash", QByteArray(), false},
+    };
+    for (const auto& c : casi) {
+        Scrivi(Archivio(), c.archivio);
+        QFile::remove(Archivio() + QStringLiteral(".sha256"));
+        if (c.conHash) Scrivi(Archivio() + QStringLiteral(".sha256"), hash);
+        if (!c.altroHash.isEmpty()) Scrivi(Archivio() + QStringLiteral(".sha256"), c.altroHash);
+        Prepara();
+        Guasto(QStringLiteral("archivio danneggiato"), QString::fromLatin1(c.nome), QStringLiteral("offerta annullato"));
+    }
+}
+
+TEST_F(Matrice, AFullDisk) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+    const qint64 zip = QFileInfo(Archivio()).size();
+    const qint64 exe = nuovo->size();
+    const struct {
+        const char* nome;
+        qint64 libero;
+        const char* atteso;
+    } casi[] = {
+        {"niente posto", 0, "offerta annullato"},
+        {"metà dell'archivio", zip / 2, "offerta annullato"},
+        {"l'archivio meno 8 KiB", zip - 8192, "offerta annullato"},
+        {"l'archivio ma non l'eseguibile", zip + 8192, "offerta annullato"},
+        {"l'archivio e metà eseguibile", zip + exe / 2, "offerta annullato"},
+        {"quanto basta", zip + exe + 256 * 1024, "offerta posato"},
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(Monta(home, QStringLiteral("size=64m")));
+        montato = true;
+        Prepara();
+        // The folder as it is, plus the free space of the case (and a page for the log).
+        const qint64 usato = QStorageInfo(home).bytesTotal() - QStorageInfo(home).bytesAvailable();
+        const qint64 kib = (usato + c.libero) / 1024 + 4;
+        ASSERT_EQ(ProcessoFiglio::Esegui(QStringLiteral("mount"), {QStringLiteral("-o"),
+                                                                  QStringLiteral("remount,size=%1k").arg(kib), home}),
+                  0);
+        Guasto(QStringLiteral("disco pieno"), QString::fromLatin1(c.nome), QString::fromLatin1(c.atteso));
+        ProcessoFiglio::Esegui(QStringLiteral("umount"), {home});
+        montato = false;
+    }
+}
+
+TEST_F(Matrice, ALockedOrReadOnlyTarget) {
+    if (geteuid() != 0) GTEST_SKIP() << "a read-only mount needs root";
+    ASSERT_TRUE(Monta(home, QStringLiteral("size=8m")));
+    montato = true;
+    Prepara();
+    ASSERT_EQ(ProcessoFiglio::Esegui(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), home}), 0);
+    Guasto(QStringLiteral("destinazione bloccata"), QStringLiteral("cartella in sola lettura"), QStringLiteral("offerta annullato"));
+    ASSERT_EQ(ProcessoFiglio::Esegui(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,rw"), home}), 0);
+
+    // A folder under the backup's name cannot make room for the previous program.
+    Prepara();
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("Mondrix.old")));
+    Scrivi(home + QStringLiteral("Mondrix.old/dentro"), "x");
+    Guasto(QStringLiteral("destinazione bloccata"), QStringLiteral(".old occupato da una cartella"), QStringLiteral("offerta annullato"));
+    QDir(home + QStringLiteral("Mondrix.old")).removeRecursively();
+
+    // A read-only program file is replaced as a whole, as the folder allows.
+    Prepara();
+    QFile::setPermissions(home + QStringLiteral("Mondrix.exe"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    Guasto(QStringLiteral("destinazione bloccata"), QStringLiteral("eseguibile in sola lettura"), QStringLiteral("offerta posato"));
+}
+
+TEST_F(Matrice, SignatureFaults) {
+    const TChiaviEd25519 chiavi = NuoveChiaviEd25519();
+    const QByteArray ini = "ChiavePubblica=" + chiavi.Pubblica.toBase64() + "\r\nRequireSignature=1\r\n";
+    Prepara(ini);
+    Guasto(QStringLiteral("firma"), QStringLiteral("non firmato, firma richiesta"), QStringLiteral("senza-scheda -"));
+    QTemporaryDir dir;
+    Scrivi(dir.filePath(QStringLiteral("k")), chiavi.Segreta.toBase64());
+    ASSERT_TRUE(server->Publish({QStringLiteral("--sign"), dir.filePath(QStringLiteral("k")),
+                                 server->Root() + QStringLiteral("exe/Mondrix.exe")}));
+    Scrivi(Archivio() + QStringLiteral(".sig"), Leggi(Cartella() + QStringLiteral("mondrix.ver.sig")));
+    Prepara(ini);
+    Guasto(QStringLiteral("firma"), QStringLiteral("firma dell'archivio sbagliata"), QStringLiteral("offerta annullato"));
+}
+
+TEST_F(Matrice, KilledAtEveryStepThenStartedAgain) {
+    UccisoAOgniPasso(QStringLiteral("ucciso"));
+}
+
+TEST_F(Matrice, KilledAtEveryStepWithAnEarlierBackup) {
+    UccisoAOgniPasso(QStringLiteral("ucciso, .old precedente"), {}, QStringLiteral("si"));
+}
+
+TEST_F(Matrice, KilledAtEveryStepOfAReadOnlyProgramFile) {
+    UccisoAOgniPasso(QStringLiteral("ucciso, eseguibile in sola lettura"), {}, {}, true);
+}
+
+TEST_F(Matrice, KilledAtEveryStepOfAResumedSignedUpdate) {
+    const TChiaviEd25519 chiavi = NuoveChiaviEd25519();
+    QTemporaryDir dir;
+    Scrivi(dir.filePath(QStringLiteral("k")), chiavi.Segreta.toBase64());
+    ASSERT_TRUE(server->Publish({QStringLiteral("--sign"), dir.filePath(QStringLiteral("k")),
+                                 server->Root() + QStringLiteral("exe/Mondrix.exe")}));
+    Riavvia({QStringLiteral("--cut-after"), QString::number(QFileInfo(Archivio()).size() / 3), QStringLiteral("--cut-whole-only"),
+             QStringLiteral("--fault-only"), QStringLiteral(".zip")});
+    UccisoAOgniPasso(QStringLiteral("ucciso, firmato e ripreso"),
+                     "ChiavePubblica=" + chiavi.Pubblica.toBase64() + "\r\nRequireSignature=1\r\n");
+}

@@ -1,0 +1,82 @@
+// One run of the program's update of Mondrix.exe, as the Updates page makes
+// it, in its own process so that the fault tests can kill it at any step:
+//   posa_driver HOME [TIMEOUT_MS]
+// HOME holds Quorvane.ini (the update server) and Mondrix.exe. With
+// QV_FERMA_A=<step> in the environment the process kills itself (SIGKILL) at
+// that step boundary ("dati" is the first block of the transfer, "mezzo" the
+// first block past its half). It prints every step it passes ("passo <name>"),
+// then one line "stato=<offerta|aggiornato|senza-scheda> fine=<posato|annullato> versione=<installed>".
+#include "common/Contesto.h"
+#include "common/Impostazioni.h"
+#include "common/VersioneFile.h"
+#include "net/DownloadFile.h"
+#include "net/Estensione.h"
+#include "net/PassiPosa.h"
+#include "net/VersioneApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void Passo(const char* passo) {
+    std::printf("passo %s\n", passo);
+    std::fflush(stdout);
+    const char* ferma = std::getenv("QV_FERMA_A");
+    if (ferma && std::strcmp(ferma, passo) == 0) std::raise(SIGKILL);
+}
+
+int Installata(const QString& file) { return InteroVersione(VersioneFile(file, 2).remove(u'.')); }
+
+int Fine(const char* stato, const char* fine, const QString& file) {
+    std::printf("stato=%s fine=%s versione=%s\n", stato, fine, qPrintable(VersioneFile(file, 2)));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) return 2;
+    TContesto& c = Contesto();
+    c.DirectoryHome = QDir(args.at(1)).absolutePath() + u'/';
+    c.PercorsoEseguibile = c.DirectoryHome + QStringLiteral("Quorvane.exe");
+    c.NomeEseguibile = QStringLiteral("Quorvane");
+    ImpostaFileIni(c.DirectoryHome + QStringLiteral("Quorvane.ini"));
+    OsservaPassi(Passo);
+    const QString exe = c.DirectoryHome + QStringLiteral("Mondrix.exe");
+
+    // The card: the published version against the installed one.
+    QString nomeFile, versione;
+    int intVersione = 0;
+    QDate data;
+    LeggiVersioneApp(QStringLiteral("Mondrix.exe"), nomeFile, versione, intVersione, data);
+    if (intVersione <= 0) return Fine("senza-scheda", "-", exe);
+    if (Installata(exe) >= intVersione) return Fine("aggiornato", "-", exe);
+
+    TDownloadFile manager;
+    if (args.size() > 2) manager.TimeOutMs = args.at(2).toInt();
+    bool primo = true, mezzo = false;
+    manager.OnReceiveFile = [&](QObject*, qint64 length, qint64 read, bool&, QObject*, TItemDownload*) {
+        if (primo) Passo("dati");
+        primo = false;
+        if (!mezzo && length > 0 && read * 2 >= length && read < length) {
+            mezzo = true;
+            Passo("mezzo");
+        }
+    };
+    bool annullato = true;
+    manager.OnReceiveFileEnd = [&](QObject*, qint64, bool& aborted, QObject*, TItemDownload*, QString&, int&) {
+        annullato = aborted;
+        QCoreApplication::quit();
+    };
+    manager.AddDownload(IndirizzoFileAggiornamento(NomeArchivio(nomeFile, QString::number(intVersione))), nullptr,
+                        QStringLiteral("Mondrix.exe"), false, {});
+    app.exec();
+    return Fine("offerta", annullato ? "annullato" : "posato", exe);
+}
