@@ -5,7 +5,7 @@
 // the previous program is still runnable, nothing is written outside the
 // home folder, no staging or half file sits under a final name, and the
 // card's state (offered again or updated) matches the folder.
-#include "BytesCasuali.h"
+#include "support/BytesCasuali.h"
 #include "FileProva.h"
 #include "common/FirmaEd25519.h"
 #include "common/VersioneFile.h"
