@@ -19,7 +19,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -57,7 +56,7 @@ void TAutoAggiornamento::AggiornaQuorvane(const QStringList& parametri) {
     if (!parametri.isEmpty()) return;
     QTimer::singleShot(AttesaControllo, this, [this] {
         const QPointer<TAutoAggiornamento> io(this);
-        PoolRete().start([io] { Controlla(io); });
+        AvviaInRete([io] { Controlla(io); });
     });
 }
 

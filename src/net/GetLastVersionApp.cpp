@@ -3,10 +3,9 @@
 #include "net/ThreadRete.h"
 #include "net/VersioneApp.h"
 
-#include <QThreadPool>
 
 void GetLastVersionAppThr(const QString& NomeApp, const QString& CustomCode, const TOnGetVersionApp& CallBack) {
-    PoolRete().start([NomeApp, CustomCode, CallBack] {
+    AvviaInRete([NomeApp, CustomCode, CallBack] {
         QString nomeFile, versione;
         int intVersione = 0;
         QDate data;

@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <QThreadPool>
 #include <QUuid>
 
 namespace {
@@ -64,7 +63,7 @@ QString TItemDownload::StartDownload(const std::shared_ptr<TItemDownload>& item,
     lavoro.checkLastVersione = checkLastVersione;
     lavoro.ItemObj = ItemObj;
     // The task holds the item until it ends: it is released there, once.
-    PoolRete().start([item, lavoro]() mutable { item->Esegui(lavoro); });
+    AvviaInRete([item, lavoro]() mutable { item->Esegui(lavoro); });
     return item->GuidDownload;
 }
 

@@ -1,5 +1,7 @@
 #include "net/ThreadRete.h"
 
+#include "common/AvviaInPool.h"
+
 #include <QThreadPool>
 
 QThreadPool& PoolRete() {
@@ -11,3 +13,5 @@ QThreadPool& PoolRete() {
     }();
     return *pool;
 }
+
+void AvviaInRete(std::function<void()> lavoro) { AvviaInPool(PoolRete(), std::move(lavoro)); }

@@ -34,7 +34,6 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPropertyAnimation>
-#include <QThreadPool>
 
 namespace {
 
@@ -101,7 +100,7 @@ void TfmSetup::tmShowTimer() {
         return;
     }
     QPointer<TfmSetup> pagina(this);
-    PoolRete().start([pagina] {
+    AvviaInRete([pagina] {
         EseguiInGui([&] {
             if (!pagina) return;
             pagina->txInfoSetup->SetText(tr("Download indice setup in corso..."));

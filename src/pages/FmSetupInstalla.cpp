@@ -34,7 +34,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <QThreadPool>
 
 namespace {
 
@@ -92,7 +91,7 @@ void TfmSetup::StartSetup(TItemDownloadSetup* P) {
     ThrSetup = nullptr;
     QPointer<TfmSetup> pagina(this);
     const QString dir = DirDownload;
-    PoolRete().start([pagina, P, dir] { TaskInstallazione(pagina, P, dir); });
+    AvviaInRete([pagina, P, dir] { TaskInstallazione(pagina, P, dir); });
 }
 
 void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* P, QString dir) {

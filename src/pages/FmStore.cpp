@@ -3,6 +3,7 @@
 #include "catalog/CaricaApps.h"
 #include "catalog/CercaParole.h"
 #include "catalog/ItemApps.h"
+#include "common/AvviaInPool.h"
 #include "common/Contesto.h"
 #include "net/DownloadFile.h"
 #include "net/HttpRequest.h"
@@ -166,7 +167,7 @@ void TfmStore::CaricaCatalogo() {
     FCaricamento = true;
     if (SwipeMenu) SwipeMenu->StartWait(this);
     QPointer<TfmStore> pagina(this);
-    QThreadPool::globalInstance()->start([pagina] {
+    AvviaInPool(*QThreadPool::globalInstance(), [pagina] {
         CaricaApps();
         EseguiInGui([pagina] {
             if (!pagina) return;
@@ -344,7 +345,7 @@ void TfmStore::MostraImmagine(TuiListNode* node, const QString& controllo, QVari
     a->*flag = false;  // asked for: not again
     if (url.trimmed().isEmpty() || url.endsWith(u'/')) return;
     QPointer<TfmStore> pagina(this);
-    PoolRete().start([pagina, a, controllo, cache, url] {
+    AvviaInRete([pagina, a, controllo, cache, url] {
         QImage img;
         if (!HttpGetBitmap(&img, url, {}, kImmagineTimeOutMs) || img.isNull()) return;
         EseguiInGui([&] {
@@ -359,7 +360,7 @@ void TfmStore::GetImageStore(TuiListNode* node, const QString& url, const QStrin
     TItemApp* a = AppDi(node);
     if (!a || url.trimmed().isEmpty()) return;
     QPointer<TfmStore> pagina(this);
-    PoolRete().start([pagina, a, url, customCode] {
+    AvviaInRete([pagina, a, url, customCode] {
         QImage img;
         if (!HttpGetBitmap(&img, url.trimmed(), {}, kImmagineTimeOutMs) || img.isNull()) return;
         EseguiInGui([&] {

@@ -8,6 +8,7 @@
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/Log.h"
+#include "net/ThreadRete.h"
 #include "pages/CampoDati.h"
 #include "pages/FmAggiornamenti.h"
 #include "pages/FmRaccoltaDatiFE.h"
@@ -26,7 +27,9 @@
 #include "ui/msg/FmMsg.h"
 #include "ui/msg/MsgFrame.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -75,6 +78,9 @@ protected:
         dati.reset();
         lingua.reset();
         server.reset();
+        // The start's update check reads the settings file that goes next;
+        // its steps on the GUI thread must still run meanwhile.
+        for (QDeadlineTimer limite(30000); PoolRete().activeThreadCount() > 0 && !limite.hasExpired();) QTest::qWait(10);
         home.reset();
         Contesto().isDownloadInCorso = false;
     }

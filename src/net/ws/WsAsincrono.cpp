@@ -8,7 +8,6 @@
 #include "net/ws/WsBusta.h"
 #include "net/ws/WsIndirizzo.h"
 
-#include <QThreadPool>
 
 void TwsClient::InBackground(std::function<void(TwsClient&)> passo) {
     std::shared_ptr<TwsClient> vivo = weak_from_this().lock();
@@ -16,7 +15,7 @@ void TwsClient::InBackground(std::function<void(TwsClient&)> passo) {
         Log(QStringLiteral("ws: chiamata scartata, client non condiviso"));
         return;
     }
-    PoolRete().start([vivo = std::move(vivo), passo = std::move(passo)] {
+    AvviaInRete([vivo = std::move(vivo), passo = std::move(passo)] {
         try {
             passo(*vivo);
         } catch (...) {

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace {
 constexpr int ImageTimeOutMs = 15000;
@@ -34,7 +33,7 @@ void GetImageThread(TuiListNode* Node, QWidget* CmpImage, const QString& UrlImag
     QPointer<TuiListNode> node(Node);
     const QString name = CmpImage->objectName();
     const QString url = UrlImage.trimmed();
-    PoolRete().start([node, name, url, aBmp] {
+    AvviaInRete([node, name, url, aBmp] {
         QImage temporary;
         QImage* bitmap = aBmp ? aBmp : &temporary;
         HttpGetBitmap(bitmap, url, QString(), ImageTimeOutMs);
@@ -48,7 +47,7 @@ void GetImageThread(TuiListNode* Node, QWidget* CmpImage, const QString& UrlImag
 void GetLastVersionAppThrd(QWidget* LabVersion, const QString& NomeApp, const QString& PrefixVer) {
     if (!LabVersion || NomeApp.trimmed().isEmpty()) return;
     QPointer<QWidget> label(LabVersion);
-    PoolRete().start([label, NomeApp, PrefixVer] {
+    AvviaInRete([label, NomeApp, PrefixVer] {
         const QString versione = LeggiVersioneTesto(NomeApp);
         if (versione.isEmpty()) return;
         EseguiInGui([&] {

@@ -7,7 +7,6 @@
 
 #include <QEventLoop>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 TwsCall::TwsCall(QObject* parent) : QObject(parent) {}
@@ -112,7 +111,7 @@ bool TwsCall::Accedi(const QString& user, const QString& password) {
     wsClient->SetPassword(password, true);
     auto esito = std::make_shared<std::atomic<int>>(-1);
     std::shared_ptr<TwsClient> client = wsClient;
-    PoolRete().start([client, esito] { *esito = client->Login(20000) ? 1 : 0; });
+    AvviaInRete([client, esito] { *esito = client->Login(20000) ? 1 : 0; });
     QEventLoop attesa;
     QTimer controllo;
     connect(&controllo, &QTimer::timeout, &attesa, [&] {
