@@ -2,11 +2,11 @@
 #include "common/EstraiZip.h"
 #include "common/PatchBinario.h"
 #include "support/PeFixture.h"
+#include "support/ProcessoFiglio.h"
 #include "support/ServerProcess.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -185,11 +185,14 @@ TEST(Server, PublishWithDeltasWritesAPatchPerOlderVersionAndTheHash) {
         EXPECT_EQ(Leggi(in + QStringLiteral("out.exe")), Leggi(nuovo)) << da;
     }
     // The hash file checks with the usual tool.
-    QProcess sha256sum;
-    sha256sum.setWorkingDirectory(in + QStringLiteral("2105"));
-    sha256sum.start(QStringLiteral("sha256sum"), {QStringLiteral("--check"), dir + QStringLiteral("Mondrix2105.exe.sha256")});
-    ASSERT_TRUE(sha256sum.waitForFinished());
-    EXPECT_EQ(sha256sum.exitCode(), 0) << sha256sum.readAll().toStdString();
+    ProcessoFiglio sha256sum;
+    ProcessoFiglio::Opzioni opzioni;
+    opzioni.cartella = in + QStringLiteral("2105");
+    opzioni.catturaUscita = true;
+    ASSERT_TRUE(sha256sum.Avvia(QStringLiteral("sha256sum"), {QStringLiteral("--check"), dir + QStringLiteral("Mondrix2105.exe.sha256")},
+                                opzioni));
+    ASSERT_TRUE(sha256sum.AttendiFine());
+    EXPECT_EQ(sha256sum.CodiceUscita(), 0) << sha256sum.Uscita().toStdString();
 
     // Publishing again keeps only the patches asked for, and no hash without a patch.
     ASSERT_TRUE(server.Publish({QStringLiteral("--delta-from"), in + QStringLiteral("2104/Mondrix.exe"), nuovo}));
