@@ -36,3 +36,5 @@ QString NomeEseguibilePubblicato(const QString& archivio) { return CambiaEstensi
 QString NomeFileStagingPatch(const QString& nomeFile) {
     return CambiaEstensione(NomeFileStaging(nomeFile, false), QStringLiteral(".zstpatch"));
 }
+
+QString NomeFileRipristino(const QString& nomeFile) { return NomeFileStaging(nomeFile, false) + QStringLiteral(".ripristino"); }

@@ -35,3 +35,6 @@ QString NomeEseguibilePubblicato(const QString& archivio);
 
 // The staging file that receives a patch for `nomeFile`: "~Mondrix.zstpatch".
 QString NomeFileStagingPatch(const QString& nomeFile);
+
+// Where a revert keeps the newer file while the older takes its name: "~Mondrix.exe.ripristino".
+QString NomeFileRipristino(const QString& nomeFile);

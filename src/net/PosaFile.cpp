@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "common/RinumeraFile.h"
 #include "common/platform/Platform.h"
+#include "net/Estensione.h"
 #include "net/PassiPosa.h"
 
 #include <QFile>
@@ -137,4 +138,13 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     // A second link of a file still in place is left by the rename: it goes.
     else if (Esiste(parcheggio)) QFile::remove(parcheggio);
     return false;
+}
+
+void RimuoviResiduiPosa(const QString& cartella, const QString& nomeFile) {
+    const QString archivio = NomeFileStaging(nomeFile, true);
+    const QString residui[] = {archivio, archivio + QStringLiteral(".exe"), NomeFileStaging(nomeFile, false),
+                               NomeFileStagingPatch(nomeFile), NomeFileRipristino(nomeFile)};
+    for (const QString& residuo : residui)
+        if (QFileInfo(cartella + residuo).isFile() && !QFile::remove(cartella + residuo))
+            Log(QStringLiteral("Rimozione di ") + cartella + residuo + QStringLiteral(" non riuscita: ") + TestoErroreSistema());
 }

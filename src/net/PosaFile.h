@@ -31,3 +31,8 @@ struct TPosaFile {
 // removed and the previous file is put back. Either way the reason goes to
 // Errore. The staging file is gone in every case.
 bool PosaFile(const TPosaFile& posa, QString* errore);
+
+// The staging files that a download or placement of `nomeFile` cut short
+// (the program ended mid-way) may have left in `cartella`. Call it only while
+// no download of that file runs.
+void RimuoviResiduiPosa(const QString& cartella, const QString& nomeFile);

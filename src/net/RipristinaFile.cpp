@@ -18,7 +18,7 @@ bool RipristinaPrecedente(const QString& cartella, const QString& nomeFile, QStr
     const QString file = cartella + nomeFile;
     const QString old = cartella + NomeFileOld(nomeFile);
     // The newer file waits here while the older one takes its name.
-    const QString attesa = cartella + NomeFileStaging(nomeFile, false) + QStringLiteral(".ripristino");
+    const QString attesa = cartella + NomeFileRipristino(nomeFile);
     const auto fallito = [&](const QString& perche) {
         if (errore) *errore = perche + QStringLiteral(": ") + TestoErroreSistema();
         return false;

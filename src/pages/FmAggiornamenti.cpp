@@ -8,6 +8,7 @@
 #include "net/DownloadFile.h"
 #include "net/Estensione.h"
 #include "net/GetLastVersionApp.h"
+#include "net/PosaFile.h"
 #include "net/RipristinaFile.h"
 #include "net/VersioneApp.h"
 #include "pages/IconaApplicazione.h"
@@ -177,6 +178,9 @@ void TfmAggiornamenti::RicevutaVersione(const QString& NomeApp, const QString& N
         card->SetsValoreName(QStringLiteral("txAppName"), nome);
         // The offer is ready even for a current file: a revert may make it older again.
         card->ItemID = intVersionApp;
+        // What an update cut short by the program's end left beside the file goes, while nothing downloads.
+        if (ListaAggiornamenti && ListaAggiornamenti->Count() == 0)
+            RimuoviResiduiPosa(Contesto().DirectoryHome, NomeLocale(card));
         card->SetsValoreName(QStringLiteral("txAppLastVersion"), tr("Disponibile versione %1").arg(VersionApp));
         card->SetsValoreName(QStringLiteral("txUrlDownload"),
                              IndirizzoFileAggiornamento(NomeArchivio(NomeFileApp, QString::number(intVersionApp))));

@@ -115,8 +115,8 @@ protected:
         return e;
     }
 
-    // What must hold whatever happened. `residui`: "~" files a kill left may remain.
-    void Invarianti(const Esito& e, const QString& traccia, bool residui = false) {
+    // What must hold whatever happened.
+    void Invarianti(const Esito& e, const QString& traccia) {
         SCOPED_TRACE(traccia.toStdString());
         // The previous program (or the new one), whole, under its name.
         const QByteArray exe = Leggi(home + QStringLiteral("Mondrix.exe"));
@@ -130,7 +130,7 @@ protected:
                   QStringList{QStringLiteral("home")});
         for (const QString& nome : QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
             if (nome.startsWith(u'~')) {
-                EXPECT_TRUE(e.ucciso || residui) << nome.toStdString();
+                EXPECT_TRUE(e.ucciso) << nome.toStdString();
                 continue;
             }
             EXPECT_TRUE(QStringList({QStringLiteral("Mondrix.exe"), QStringLiteral("Mondrix.old"), QStringLiteral("Quorvane.ini"),
@@ -175,10 +175,10 @@ protected:
             EXPECT_TRUE(ucciso.ucciso) << passo.toStdString();
             Invarianti(ucciso, gruppo + QStringLiteral(": ucciso a ") + passo);
             Riga(gruppo, QStringLiteral("ucciso dopo \"") + passo + u'"', ucciso);
+            // Started again, no staging file of the kill is left, even where the card
+            // already shows the new program and nothing downloads again.
             const Esito dopo = Guida();
-            // Killed once the new program was in place, the card shows it updated and
-            // nothing downloads again: the kill's staging file stays, under its "~" name.
-            Invarianti(dopo, gruppo + QStringLiteral(": riavviato dopo ") + passo, dopo.stato == QLatin1String("aggiornato"));
+            Invarianti(dopo, gruppo + QStringLiteral(": riavviato dopo ") + passo);
             // Started again, it ends updated whatever step it had reached.
             EXPECT_EQ(Leggi(home + QStringLiteral("Mondrix.exe")), *nuovo) << passo.toStdString();
         }

@@ -12,6 +12,7 @@
 #include "net/DownloadFile.h"
 #include "net/Estensione.h"
 #include "net/PassiPosa.h"
+#include "net/PosaFile.h"
 #include "net/VersioneApp.h"
 
 #include <QCoreApplication>
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     QDate data;
     LeggiVersioneApp(QStringLiteral("Mondrix.exe"), nomeFile, versione, intVersione, data);
     if (intVersione <= 0) return Fine("senza-scheda", "-", exe);
+    RimuoviResiduiPosa(c.DirectoryHome, QStringLiteral("Mondrix.exe"));
     if (Installata(exe) >= intVersione) return Fine("aggiornato", "-", exe);
 
     TDownloadFile manager;

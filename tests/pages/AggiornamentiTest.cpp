@@ -300,6 +300,18 @@ TEST_F(Aggiornamenti, ARevertPutsThePreviousVersionBackAndCanItselfBeUndone) {
     EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Tutto aggiornato");
 }
 
+// An update cut short by the program's end left its staging files: they go
+// when the cards load, the user's own "~" files stay.
+TEST_F(Aggiornamenti, LeftoversOfAnInterruptedUpdateGoWhenTheCardsLoad) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.5.0.0", "21.5.0.0"}}));
+    ASSERT_TRUE(AttendiSchede(1));
+    for (const char* residuo : {"~Mondrix.zip", "~Mondrix.zip.exe", "~Mondrix.exe.ripristino"}) home->Write(residuo, "half");
+    home->Write("~$lettera.docx", "the user's");
+    pagina->Rectangle3Click();  // the list loads again
+    ASSERT_TRUE(AttendiSchede(1));
+    EXPECT_EQ(QDir(home->Path()).entryList({"~*"}, QDir::Files), QStringList{"~$lettera.docx"});
+}
+
 TEST_F(Aggiornamenti, TheSecondBrandShowsAndPlacesItsOwnNames) {
     ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}}, {}, QStringLiteral("ZELMQuorvane.exe")));
     ASSERT_TRUE(AttendiSchede(1));
