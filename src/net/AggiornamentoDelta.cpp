@@ -4,6 +4,7 @@
 #include "common/PatchBinario.h"
 #include "net/Estensione.h"
 #include "net/HttpClient.h"
+#include "net/HttpGetText.h"
 #include "net/ScaricaPubblicato.h"
 #include "net/VerificaPubblicazione.h"
 
@@ -34,13 +35,17 @@ bool Applica(const TDelta& d, TVerificaPubblicazione& eseguibile, THttpClient& c
 bool ScaricaDelta(const TDelta& d, THttpClient& client) {
     if (d.VersioneInstallata <= 0 || !QFileInfo(d.Installato).isFile()) return false;
     const QString nome = QFileInfo(d.Installato).fileName();
-    // Without the executable's hash the server has no patches for this archive.
+    // Without the executable's hash the server has no patches for this archive:
+    // nothing to try, and nothing to check (an unsigned nothing is no fault).
+    const QString url = NomeEseguibilePubblicato(d.UrlArchivio);
+    int status = 0;
+    HttpGetBytes(url + QStringLiteral(".sha256"), &status);
+    if (status != 200) return false;
     TVerificaPubblicazione eseguibile;
-    if (!eseguibile.Prepara(NomeEseguibilePubblicato(d.UrlArchivio), true)) {
+    if (!eseguibile.Prepara(url, true) || !eseguibile.HaHash()) {
         Log(QStringLiteral("Aggiornamento differenziale di %1 non riuscito: %2").arg(nome, eseguibile.Errore()));
         return false;
     }
-    if (!eseguibile.HaHash()) return false;
     QString errore;
     const bool ok = Applica(d, eseguibile, client, errore);
     QFile::remove(d.Patch);

@@ -494,9 +494,14 @@ TEST_F(Download, SignedPatchesUnderRequiredSignatures) {
         const char* nome;
         std::function<void(ServerProcess&)> guasta;
         bool daPatch;
+        bool silenzioso = false;  // nothing about patches to log
     };
     const Caso casi[] = {
         {"signed", {}, true},
+        {"server without patches", [](ServerProcess& s) {
+             for (const QString& f : QDir(s.Root() + QStringLiteral("quorvane")).entryList({QStringLiteral("*.zstpatch*"), QStringLiteral("*.exe.*")}))
+                 QFile::remove(s.Root() + QStringLiteral("quorvane/") + f);
+         }, false, true},
         {"executable's signature of another file", [](ServerProcess& s) {
              QFile::remove(s.Root() + QStringLiteral("quorvane/Mondrix2105.exe.sig"));
              QFile::copy(s.Root() + QStringLiteral("quorvane/Mondrix2105.zip.sig"), s.Root() + QStringLiteral("quorvane/Mondrix2105.exe.sig"));
@@ -508,9 +513,11 @@ TEST_F(Download, SignedPatchesUnderRequiredSignatures) {
         Avvia();
         const Pubblicati pub = PubblicaConPatch(*server, installato, {QStringLiteral("--sign"), chiave.fileName()});
         if (c.guasta) c.guasta(*server);
+        const qsizetype righe = TestoLog().count(QStringLiteral("differenziale"));
         ASSERT_TRUE(AggiornaMondrix(installato));
         EXPECT_FALSE(fini.first().isAborted);
         EXPECT_EQ(fini.first().ContentLength, c.daPatch ? pub.patch : pub.zip);
+        if (c.silenzioso) EXPECT_EQ(TestoLog().count(QStringLiteral("differenziale")), righe) << TestoLog().toStdString();
         EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{QStringLiteral("Mondrix.exe"), pub.nuovo},
                                                          {QStringLiteral("Mondrix.old"), installato}}));
     }
