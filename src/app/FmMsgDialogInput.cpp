@@ -57,6 +57,8 @@ void TfmMsgDialogInput::ActivateFrame() {
     default:
         break;
     }
+    etEdit1->setAccessibleName(txTitoloInput1->Text());
+    etEdit2->setAccessibleName(txTitoloInput2->Text());
     Disponi();
     etEdit1->setFocus();
 }

@@ -2,6 +2,7 @@
 // title, one or two rounded text fields and the two buttons.
 #include "app/FmMsgDialogInput.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/NuovoControllo.h"
 #include "ui/kit/ResourcePicture.h"
@@ -48,6 +49,7 @@ TRectangle* Pulsante(QWidget* parent, const QString& name, const QString& text, 
     b->SetStroke(kBlu);
     b->SetStrokeThickness(1.5);
     b->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(b);
     auto* t = TestoPunti(b, QStringLiteral("tx") + name, text, 11, pieno ? 0xFFFFFFFF : kBlu);
     t->SetHorzAlign(taCenter);
     t->SetFontBold(true);
@@ -95,6 +97,7 @@ void TfmMsgDialogInput::CreaControlli() {
     btChiudi = Pulsante(uiLayFrame, QStringLiteral("btChiudi"), tr("Cancella"), false);
     btOK->OnClick = [this](QObject*) { btOKClick(); };
     btChiudi->OnClick = [this](QObject*) { btChiudiClick(); };
+    SegnaAnnulla(btChiudi);
 
     for (QLineEdit* e : {etEdit1, etEdit2}) {
         e->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "app/MainFrm.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "app/PannelloAutoAggiornamento.h"
 #include "app/PopMenu.h"
 #include "app/SpeedButton.h"
@@ -139,6 +140,7 @@ void TMainFrm::CreaBarraAlta() {
     layMasterMenu->SetAlign(alLeft);
     layMasterMenu->setCursor(Qt::PointingHandCursor);
     layMasterMenu->OnClick = [this](QObject*) { layMasterMenuClick(); };
+    RendiOperabile(layMasterMenu, QAccessible::Button, tr("Menu"));
 
     rMenuSfondoWhite = new TRectangle(layMasterMenu);
     rMenuSfondoWhite->setObjectName(QStringLiteral("rMenuSfondoWhite"));
@@ -191,6 +193,7 @@ void TMainFrm::CreaBarraAlta() {
     psMenuTop->SetMargins(QMargins(20, 8, 0, 0));
     psMenuTop->SetPadding(QMargins(0, 0, 0, 12));
     psMenuTop->SetAlign(alClient);
+    SegnaGruppo(psMenuTop);
 
     ulMenuTop = new TuiList(this);
     ulMenuTop->SetScrollDirections(sdHorizontal);

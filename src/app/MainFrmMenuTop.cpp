@@ -22,6 +22,8 @@ const QString kStore = QStringLiteral("TfmStore");
 void TMainFrm::CreaMenuTop() {
     ulMenuTop->ClearNodes();
     imgMenu->setVisible(Contesto().isAppPresenti);
+    // Without applications the menu does not open: the keyboard passes it by.
+    layMasterMenu->setFocusPolicy(Contesto().isAppPresenti ? Qt::TabFocus : Qt::NoFocus);
     for (TSpeedButton* tab : Tabs()) ulMenuTop->AddObj(tab);
     SwipeMenu->HomeFrame = kAggiornamenti;
     TabClick(Contesto().isAppPresenti ? btTabAggiornamenti : btTabSetup);

@@ -1,12 +1,15 @@
 #include "app/PopMenu.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "ui/kit/Effects.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/ResourcePicture.h"
 #include "ui/kit/Text.h"
 
 #include <QEvent>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -23,6 +26,7 @@ constexpr TAlphaColor kPremuto = 0xFFEAF3FA;
 TPopMenuVoce::TPopMenuVoce(QWidget* parent, const QString& name, const QString& text, const QString& risorsaIcona)
     : TRectangle(parent) {
     setObjectName(name);
+    RendiOperabile(this, QAccessible::MenuItem);
     resize(parent->width(), kAltezzaVoce);
     SetFill(0);
     SetStroke(0);
@@ -90,6 +94,7 @@ TPopMenu::TPopMenu(QWidget* window) : TRectangle(window) {
     SetRadius(20);
     SetPadding(QMargins(0, 10, 0, 4));
     SetShadowEffect(this, TShadowParams{6, 60, 0.2, 0.15, Qt::black});
+    SegnaGruppo(this);
 
     FFuori = new TControl(window);
     FFuori->setObjectName(QStringLiteral("popMenuFuori"));
@@ -127,15 +132,30 @@ void TPopMenu::Popup() {
         FFuori->show();
         FFuori->raise();
     }
+    FFocusPrima = QApplication::focusWidget();
     show();
     raise();
     Realign();
     if (OnPopup) OnPopup(this);
+    // Opened from the keyboard (only the keyboard puts the focus on a tappable control): the entries take it.
+    if (FFocusPrima && IsOperabile(FFocusPrima)) FocusNellArea(this);
+}
+
+void TPopMenu::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && IsOpen()) {
+        ClosePopup();
+        e->accept();
+        return;
+    }
+    TRectangle::keyPressEvent(e);
 }
 
 void TPopMenu::ClosePopup() {
     if (!IsOpen()) return;
+    // The keyboard goes back to where it was before the menu opened.
+    const bool conFocus = isAncestorOf(QApplication::focusWidget());
     hide();
+    if (conFocus && FFocusPrima) FFocusPrima->setFocus(Qt::TabFocusReason);
     if (FFuori) FFuori->hide();
     if (OnClosePopup) OnClosePopup(this);
 }

@@ -48,7 +48,11 @@ public:
     TNotifyEvent OnPopup;
     TNotifyEvent OnClosePopup;
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     QList<TPopMenuVoce*> FVoci;
     QPointer<TControl> FFuori;  // catches taps outside the menu
+    QPointer<QWidget> FFocusPrima;
 };

@@ -78,11 +78,13 @@ TSelDirFrm::TSelDirFrm(QWidget* parent) : QDialog(parent) {
     QFont f = etDirectory->Edit()->font();
     f.setPointSizeF(14);
     etDirectory->Edit()->setFont(f);
+    etDirectory->Edit()->setAccessibleName(tr("Cartella di installazione"));
     etDirectory->setGeometry(20, 178, kLarghezza - 40 - 48, 44);
 
     btDirectory = Bottone(this, QStringLiteral("btDirectory"), QStringLiteral("..."), 0xFF8A8F98);
     btDirectory->setGeometry(kLarghezza - 20 - 44, 178, 44, 44);
     btDirectory->OnClick = [this](QObject*) { btDirectoryClick(); };
+    btDirectory->setAccessibleName(tr("Sfoglia"));
 
     btAnnulla = Bottone(this, QStringLiteral("btAnnulla"), tr("Annulla"), 0xAAC30A0A);
     btAnnulla->SetRadius(15);

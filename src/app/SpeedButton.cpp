@@ -1,5 +1,6 @@
 #include "app/SpeedButton.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/ResourcePicture.h"
 #include "ui/kit/Text.h"
@@ -17,6 +18,7 @@ TSpeedButton::TSpeedButton(QWidget* parent, const QString& name, const QString& 
     setObjectName(name);
     resize(kTab);
     setCursor(Qt::PointingHandCursor);
+    RendiOperabile(this, QAccessible::PageTab);
 
     FImmagine = new TImage(this);
     FImmagine->setObjectName(QStringLiteral("img") + nomeIcona + QStringLiteral("SD"));

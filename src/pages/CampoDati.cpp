@@ -51,6 +51,8 @@ TCampoDati::TCampoDati(QWidget* parent, const QString& name, const QString& etic
         Lista->setObjectName(name);
         Lista->setStyleSheet(QLatin1String(kListaTrasparente));
     }
+    if (Edit) Edit->setAccessibleName(etichetta);
+    else Lista->setAccessibleName(etichetta);
     resize(300, kAltezzaEtichetta + kAltezzaInput + 10);
     Disponi();
 }

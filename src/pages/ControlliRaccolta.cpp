@@ -1,5 +1,6 @@
 #include "pages/ControlliRaccolta.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "common/Log.h"
 #include "net/InvioDati.h"
 #include "ui/kit/Layout.h"
@@ -40,6 +41,8 @@ TLayout* BarraTitoloRaccolta(QWidget* sfondo, const QString& titolo, TText** btC
     chiudi->SetHorzAlign(taCenter);
     chiudi->SetHitTest(true);
     chiudi->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(chiudi, QAccessible::Button, QCoreApplication::translate("ControlliRaccolta", "Chiudi"));
+    SegnaAnnulla(chiudi);
     *btChiudi = chiudi;
     return layTop;
 }
@@ -51,6 +54,7 @@ TRectangle* PulsanteRaccolta(QWidget* parent, const QString& name, const QString
     b->SetRadius(20);
     b->SetStroke(0);
     b->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(b);
     auto* t = Testo(b, QStringLiteral("tx") + name, caption, 16, 0xFFFFFFFF);
     t->SetFontBold(true);
     t->SetHorzAlign(taCenter);

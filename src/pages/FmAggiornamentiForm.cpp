@@ -2,6 +2,7 @@
 // size 808 x 605.
 #include "pages/FmAggiornamenti.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "pages/ControlliPagina.h"
 
 #include "ui/frame/AniIndicator.h"
@@ -37,6 +38,7 @@ TRectangle* Pulsante(QWidget* parent, const QString& name, int w, int h, qreal r
     b->resize(w, h);
     b->SetRadius(radius);
     b->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(b);
     return b;
 }
 
@@ -72,6 +74,7 @@ void TfmAggiornamenti::CreaAreaSito() {
     Rectangle3->SetStroke(0);
     Rectangle3->SetRadius(8);
     Rectangle3->OnClick = [this](QObject*) { Rectangle3Click(); };
+    RendiOperabile(Rectangle3);
 
     layOffline = Nuovo<TLayout>(Rectangle3, QStringLiteral("layOffline"));
     layOffline->SetAlign(alClient);
@@ -133,6 +136,7 @@ void TfmAggiornamenti::CreaAreaApp() {
     psAppInstallate->SetAlign(alClient);
     psAppInstallate->SetPadding(QMargins(0, 4, 0, 4));
     psAppInstallate->SetScrollDirections(sdHorizontal);
+    SegnaGruppo(psAppInstallate);
     uiList = new TuiList(this);
     uiList->SetScroll(psAppInstallate);
     uiList->SetScrollDirections(sdHorizontal);
@@ -157,6 +161,7 @@ void TfmAggiornamenti::CreaStriscia() {
     txDirectoryHome->SetHorzAlign(taTrailing);
     txDirectoryHome->SetMargins(QMargins(0, 0, 20, 0));
     txDirectoryHome->OnClick = [this](QObject*) { txDirectoryHomeClick(); };
+    RendiOperabile(txDirectoryHome, QAccessible::Link);
     txQtaAggiornamento = Testo(layBottom, QStringLiteral("txQtaAggiornamento"), {}, 15, 0xFFFFFFFF);
     txQtaAggiornamento->SetAlign(alClient);
     txQtaAggiornamento->SetMargins(QMargins(20, 0, 0, 0));
@@ -231,6 +236,7 @@ void TfmAggiornamenti::CreaModelloScheda() {
     txPercentDone->setGeometry(160, 0, 40, riga.height());
     btAnnulla = Testo(layAppDownloading, QStringLiteral("btAnnulla"), tr("Annulla"), 14, kRosso,
                       QStringLiteral("Calibri"));
+    RendiOperabile(btAnnulla);
     btAnnulla->SetFontBold(true);
     btAnnulla->SetHitTest(true);
     btAnnulla->setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 // size 938 x 747.
 #include "pages/FmSetup.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "pages/ControlliPagina.h"
 #include "ui/kit/ResourcePicture.h"
 
@@ -44,6 +45,7 @@ void TfmSetup::CreaControlli() {
     PresentedScrollBox1->SetAlign(alClient);
     PresentedScrollBox1->SetPadding(QMargins(20, 0, 20, 0));
     PresentedScrollBox1->SetScrollDirections(sdVertical);
+    SegnaGruppo(PresentedScrollBox1);
     ulSetup = new TuiList(this);
     ulSetup->SetScroll(PresentedScrollBox1);
     ulSetup->SetScrollDirections(sdVertical);
@@ -77,6 +79,8 @@ void TfmSetup::CreaIntestazione() {
 
 void TfmSetup::CreaModelloApp() {
     exApp = Nuovo<TLayout>(this, QStringLiteral("exApp"));
+    // The whole row opens and shuts its packages.
+    RendiOperabile(exApp);
     exApp->resize(kLarghezza - 40, 96);
     exApp->SetPadding(QMargins(0, 8, 0, 0));
     rApp = Nuovo<TRectangle>(exApp, QStringLiteral("rApp"));
@@ -101,6 +105,7 @@ void TfmSetup::CreaModelloApp() {
     btSitoApp->SetAnchors(TAnchors(akTop | akRight));
     btSitoApp->SetHitTest(true);
     btSitoApp->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(btSitoApp, QAccessible::Link, tr("Sito web"));
     imgEspandi = Figura(rApp, QStringLiteral("imgEspandi"), QStringLiteral("SetupEspandi"), 36);
     imgEspandi->move(kLarghezza - 40 - 52, 26);
     imgEspandi->SetAnchors(TAnchors(akTop | akRight));
@@ -131,6 +136,7 @@ void TfmSetup::CreaModelloPacchetto() {
     btDownloadSetup->SetAnchors(TAnchors(akTop | akRight));
     btDownloadSetup->SetHitTest(true);
     btDownloadSetup->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(btDownloadSetup, QAccessible::Button, tr("Installa"));
     exAppDownload->hide();
 }
 
@@ -145,6 +151,7 @@ void TfmSetup::CreaStatoFirebird() {
     txFirebirdInstalled->setCursor(Qt::PointingHandCursor);
     txFirebirdInstalled->setToolTip(tr("click per aggiornare la verifica"));
     txFirebirdInstalled->OnClick = [this](QObject*) { txFirebirdInstalledClick(); };
+    RendiOperabile(txFirebirdInstalled);
 }
 
 void TfmSetup::CreaPannelloDownload() {

@@ -3,6 +3,7 @@
 // and the progress panels. Design size 900 x 675.
 #include "pages/FmStore.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/WsFrame.h"
 #include "ui/kit/Image.h"
@@ -42,6 +43,7 @@ TRectangle* Categoria(QWidget* parent, const QString& name, const QString& capti
     b->SetStroke(0);
     b->resize(kLarghezzaCassetto, kAltezzaCategoria);
     b->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(b);
     Icona(b, QStringLiteral("img") + name.mid(2), icona, 22)->move(13, 10);
     auto* t = TestoPunti(b, QStringLiteral("tx") + name.mid(2), caption, 14, kBianco);
     t->setGeometry(48, 0, kLarghezzaCassetto - 52, kAltezzaCategoria);
@@ -55,6 +57,7 @@ TRectangle* Pulsante(QWidget* parent, const QString& name, const QString& captio
     b->resize(w, h);
     b->SetRadius(h / 2.0);
     b->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(b);
     int x = 0;
     if (!icona.isEmpty()) {
         Icona(b, QStringLiteral("img") + name.mid(2), icona, 18)->move(10, (h - 18) / 2);
@@ -147,6 +150,7 @@ void TfmStore::CreaCassetto() {
     rMenuStore->SetMargins(QMargins(10, 10, 0, 10));
     rMenuStore->SetRadius(6);
     rMenuStore->SetStroke(0);
+    SegnaGruppo(rMenuStore);
 
     btTutteLeApp = Categoria(rMenuStore, QStringLiteral("btTutteLeApp"), tr("Tutte le App"), QStringLiteral("StoreTutte"));
     labCategorie = TestoPunti(rMenuStore, QStringLiteral("labCategorie"), tr("CATEGORIE"), 9, kBianco, true);
@@ -176,6 +180,7 @@ void TfmStore::CreaCassetto() {
     btHideMenu->SetFill(0);
     btHideMenu->SetStroke(0);
     btHideMenu->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(btHideMenu, QAccessible::Button, tr("Riduci le categorie"));
     imgHideMenu = Icona(btHideMenu, QStringLiteral("imgHideMenu"), QStringLiteral("ico_ArrowLeft"), 24);
     imgHideMenu->move(13, 13);
     btHideMenu->OnClick = [this](QObject*) { btHideMenuClick(); };
@@ -218,12 +223,14 @@ void TfmStore::CreaIntestazione() {
     etRicerca->setObjectName(QStringLiteral("etRicerca"));
     etRicerca->setFrame(false);
     etRicerca->setPlaceholderText(tr("cerca..."));
+    etRicerca->setAccessibleName(tr("Cerca"));
     etRicerca->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #202227; font-size: 15px; }"));
     connect(etRicerca, &QLineEdit::textEdited, this, [this] { etRicercaTyping(); });
     btClearRicerca = Icona(rRicercaStore, QStringLiteral("btClearRicerca"), QStringLiteral("ico_Cancel"), 18);
     btClearRicerca->SetTintColor(KitColor(kGrigio));
     btClearRicerca->SetHitTest(true);
     btClearRicerca->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(btClearRicerca, QAccessible::Button, tr("Cancella la ricerca"));
     btClearRicerca->OnClick = [this](QObject*) { btClearRicercaClick(); };
     btClearRicerca->hide();
     rRicercaStore->OnResize = [this](QObject*) {
@@ -239,6 +246,7 @@ void TfmStore::CreaGriglia() {
     psList->SetAlign(alClient);
     psList->SetPadding(QMargins(10, 0, 10, 10));
     psList->SetTag(4);
+    SegnaGruppo(psList);
     psList->OnResize = [this](QObject*) { psListResized(); };
     uiList = new TuiList(this);
     uiList->SetScroll(psList);
@@ -383,6 +391,8 @@ void TfmStore::CreaScheda() {
     rSchedaTop->SetFill(0);
     rSchedaTop->SetStroke(0);
     rSchedaTop->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(rSchedaTop, QAccessible::Button, tr("Indietro"));
+    SegnaAnnulla(rSchedaTop);
     auto* indietro = Icona(rSchedaTop, QStringLiteral("imgSchedaIndietro"), QStringLiteral("ico_Back"), 22);
     indietro->move(14, 12);
     indietro->SetTintColor(KitColor(kTesto));
@@ -395,6 +405,7 @@ void TfmStore::CreaScheda() {
     btApriBrowser->SetFill(0);
     btApriBrowser->SetStroke(0);
     btApriBrowser->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(btApriBrowser, QAccessible::Button, tr("Apri nel browser"));
     Icona(btApriBrowser, QStringLiteral("imgApriBrowser"), QStringLiteral("StoreGlobo"), 24)->move(11, 11);
     btApriBrowser->OnClick = [this](QObject*) { btApriBrowserClick(); };
 

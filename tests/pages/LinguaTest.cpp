@@ -1,24 +1,16 @@
 // The interface in English: the language setting, the translation compiled
 // into the program, and the texts of the real pages in the real main window.
-#include "app/DataModule.h"
+#include "FinestraOfferta.h"
 #include "app/Lingua.h"
-#include "app/MainFrm.h"
 #include "app/PopMenu.h"
 #include "app/SpeedButton.h"
-#include "common/Contesto.h"
-#include "common/Impostazioni.h"
 #include "common/Log.h"
-#include "net/ThreadRete.h"
 #include "pages/CampoDati.h"
 #include "pages/FmAggiornamenti.h"
 #include "pages/FmRaccoltaDatiFE.h"
 #include "pages/FmSetup.h"
 #include "pages/FmStore.h"
-#include "pages/RegistraPagine.h"
-#include "support/PeFixture.h"
 #include "support/Screenshot.h"
-#include "support/ServerProcess.h"
-#include "support/TempHome.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/frame/WsFrame.h"
 #include "ui/kit/Rectangle.h"
@@ -27,78 +19,37 @@
 #include "ui/msg/FmMsg.h"
 #include "ui/msg/MsgFrame.h"
 
-#include <QDeadlineTimer>
 #include <QTest>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-const char* const kSetup = R"({"Setup":[{"codeApp":"MDX","name":"Mondrix","description":"Mondrix - Contabilita",
-  "filenameApp":"Mondrix.exe","DownloadSetup":[{"codeSetup":"PKG","name":"Mondrix base","description":"Il pacchetto"}]}]})";
-const char* const kStore = R"({"Distribution":"PROVA","App":[
- {"codeapp":"MX","name":"Mondrix","description":"Cassa e magazzino","categoriesst":"RETAIL","isFree":1}]})";
-
-// The main window of a customer whose settings ask for English, on a home
-// folder with one application that the server offers in a newer version.
-class Inglese : public ::testing::Test {
+// The main window of a customer whose settings ask for English.
+class Inglese : public ::testing::Test, public FinestraOfferta {
 protected:
     void SetUp() override {
-        home = std::make_unique<TempHome>();
-        ASSERT_TRUE(ScriviPe(home->File("KwilGest.exe"), "7.2.0.0"));
-        ASSERT_TRUE(ScriviPe(home->File("Mondrix.exe"), "21.4.0.0", "Mondrix"));
-        home->Write("Quorvane.ini", "[CONFIG]\r\nLingua=en\r\nCodiceCliente=ABC123\r\n");
-        server = std::make_unique<ServerProcess>();
-        ASSERT_TRUE(server->isRunning());
-        const QString pubblicato = server->Root() + QStringLiteral("exe/Mondrix.exe");
-        ASSERT_TRUE(ScriviPe(pubblicato, "21.5.0.0", "Mondrix"));
-        ASSERT_TRUE(server->Publish({pubblicato}));
-        server->Write("dse/indexsetup.dse", kSetup);
-        server->Write("dse/apps.dse", kStore);
-        server->UseAsUpdateServer();
-        server->UseAsCatalogServer();
-        server->UseAsDataServer();
+        ASSERT_TRUE(Prepara("Lingua=en\r\nCodiceCliente=ABC123\r\n"));
         ImpostaMsgBoxHook([this](const QString&, const QString& text, int) {
             messaggi << text;
             return int(mrOk);
         });
         lingua = std::make_unique<TLingua>(LinguaImpostata());
-        RegistraPagine();
-        dati = std::make_unique<TDBs>();
-        frm = std::make_unique<TMainFrm>();
-        frm->resize(1000, 740);
-        frm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+        ASSERT_TRUE(Apri());
     }
 
     void TearDown() override {
         ImpostaMsgBoxHook({});
         frm.reset();
-        dati.reset();
         lingua.reset();
-        server.reset();
-        // The start's update check reads the settings file that goes next;
-        // its steps on the GUI thread must still run meanwhile.
-        for (QDeadlineTimer limite(30000); PoolRete().activeThreadCount() > 0 && !limite.hasExpired();) QTest::qWait(10);
-        home.reset();
-        Contesto().isDownloadInCorso = false;
     }
 
-    void Clic(QWidget* w, QPoint local) const {
-        QTest::mouseClick(frm->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(frm.get(), local));
-    }
-    void Clic(QWidget* w) const { Clic(w, w->rect().center()); }
     template <class T>
     T* Pagina() const {
         return qobject_cast<T*>(frm->SwipeMenu->CurrentFrame());
     }
 
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<ServerProcess> server;
     std::unique_ptr<TLingua> lingua;
-    std::unique_ptr<TDBs> dati;
-    std::unique_ptr<TMainFrm> frm;
     QStringList messaggi;
 };
 
@@ -109,8 +60,6 @@ TEST_F(Inglese, TheMainPagesSpeakEnglishWhileServerTextsStayAsTheyAre) {
 
     auto* aggiornamenti = Pagina<TfmAggiornamenti>();
     ASSERT_NE(aggiornamenti, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aggiornamenti->uiList->Count() == 1; }, 20000));
-    QTest::qWait(400);
     TuiListNode* scheda = aggiornamenti->uiList->Nodes().value(0);
     ASSERT_NE(scheda, nullptr);
     EXPECT_EQ(aggiornamenti->txLeTueApp->Text(), "Your applications");

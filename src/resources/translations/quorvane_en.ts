@@ -4,15 +4,43 @@
 <context>
     <name>ControlliRaccolta</name>
     <message>
-        <location filename="../../pages/ControlliRaccolta.cpp" line="66"/>
+        <location filename="../../pages/ControlliRaccolta.cpp" line="44"/>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../../pages/ControlliRaccolta.cpp" line="70"/>
         <source>Errore tramsissione dati, controllare connessione internet o contattare il servizio tecnico.</source>
         <translation>Data transmission error: check the internet connection or contact technical support.</translation>
     </message>
 </context>
 <context>
+    <name>MsgBoxSistema</name>
+    <message>
+        <location filename="../../ui/system/MsgBoxSistema.cpp" line="31"/>
+        <source>Sì</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../../ui/system/MsgBoxSistema.cpp" line="32"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../../ui/system/MsgBoxSistema.cpp" line="33"/>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../ui/system/MsgBoxSistema.cpp" line="34"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TCampoDati</name>
     <message>
-        <location filename="../../pages/CampoDati.cpp" line="124"/>
+        <location filename="../../pages/CampoDati.cpp" line="126"/>
         <source>Verificare il campo %1</source>
         <translation>Please check the field %1</translation>
     </message>
@@ -20,49 +48,54 @@
 <context>
     <name>TMainFrm</name>
     <message>
-        <location filename="../../app/MainFrm.cpp" line="117"/>
-        <location filename="../../app/MainFrm.cpp" line="170"/>
+        <location filename="../../app/MainFrm.cpp" line="118"/>
+        <location filename="../../app/MainFrm.cpp" line="172"/>
         <source>versione %1 by Brellicor</source>
         <translation>version %1 by Brellicor</translation>
     </message>
     <message>
-        <location filename="../../app/MainFrm.cpp" line="200"/>
+        <location filename="../../app/MainFrm.cpp" line="143"/>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <location filename="../../app/MainFrm.cpp" line="203"/>
         <source>Aggiornamenti</source>
         <translation>Updates</translation>
     </message>
     <message>
-        <location filename="../../app/MainFrm.cpp" line="202"/>
+        <location filename="../../app/MainFrm.cpp" line="205"/>
         <source>Setup</source>
         <translation>Setup</translation>
     </message>
     <message>
-        <location filename="../../app/MainFrm.cpp" line="204"/>
+        <location filename="../../app/MainFrm.cpp" line="207"/>
         <source>Store</source>
         <translation>Store</translation>
     </message>
     <message>
-        <location filename="../../app/MainFrm.cpp" line="250"/>
+        <location filename="../../app/MainFrm.cpp" line="253"/>
         <location filename="../../app/MainFrmOverlay.cpp" line="55"/>
         <source>aggiornamento . . .</source>
         <translation>updating . . .</translation>
     </message>
     <message>
-        <location filename="../../app/MainFrm.cpp" line="261"/>
+        <location filename="../../app/MainFrm.cpp" line="264"/>
         <source>Raccolta dati per attivazione Fattura Elettronica</source>
         <translation>Data for activating electronic invoicing</translation>
     </message>
     <message>
-        <location filename="../../app/MainFrm.cpp" line="264"/>
+        <location filename="../../app/MainFrm.cpp" line="267"/>
         <source>Raccolta dati per nuovo VURO STORE</source>
         <translation>Data for a new VURO STORE</translation>
     </message>
     <message>
-        <location filename="../../app/MainFrm.cpp" line="266"/>
+        <location filename="../../app/MainFrm.cpp" line="269"/>
         <source>Imposta password</source>
         <translation>Set password</translation>
     </message>
     <message>
-        <location filename="../../app/MainFrm.cpp" line="268"/>
+        <location filename="../../app/MainFrm.cpp" line="271"/>
         <source>Avvia assistenza remota</source>
         <translation>Start remote assistance</translation>
     </message>
@@ -103,38 +136,44 @@
     </message>
     <message>
         <location filename="../../app/SelDirFrm.cpp" line="73"/>
+        <location filename="../../app/SelDirFrm.cpp" line="81"/>
         <source>Cartella di installazione</source>
         <translation>Installation folder</translation>
     </message>
     <message>
         <location filename="../../app/SelDirFrm.cpp" line="87"/>
+        <source>Sfoglia</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <location filename="../../app/SelDirFrm.cpp" line="89"/>
         <source>Annulla</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../app/SelDirFrm.cpp" line="92"/>
+        <location filename="../../app/SelDirFrm.cpp" line="94"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../app/SelDirFrm.cpp" line="129"/>
+        <location filename="../../app/SelDirFrm.cpp" line="131"/>
         <source>Indica la cartella in cui installare<byte value="xd"/>
 </source>
         <translation>Choose the folder to install into<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <location filename="../../app/SelDirFrm.cpp" line="142"/>
+        <location filename="../../app/SelDirFrm.cpp" line="144"/>
         <source>Impossibile creare la cartella %1</source>
         <translation>Cannot create the folder %1</translation>
     </message>
     <message>
-        <location filename="../../app/SelDirFrm.cpp" line="148"/>
+        <location filename="../../app/SelDirFrm.cpp" line="150"/>
         <source>Impossibile leggere la cartella %1</source>
         <translation>Cannot read the folder %1</translation>
     </message>
     <message>
-        <location filename="../../app/SelDirFrm.cpp" line="156"/>
+        <location filename="../../app/SelDirFrm.cpp" line="158"/>
         <source>La cartella non è vuota, saranno sovrascritti tutti i file.<byte value="xd"/>
 <byte value="xd"/>
 Continuare?</source>
@@ -147,9 +186,9 @@ Continue?</translation>
     <name>TfmAggiornamenti</name>
     <message>
         <location filename="../../pages/FmAggiornamenti.cpp" line="177"/>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="194"/>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="198"/>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="200"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="199"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="203"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="205"/>
         <source>Disponibile versione %1</source>
         <translation>Version %1 available</translation>
     </message>
@@ -160,7 +199,7 @@ Continue?</translation>
     </message>
     <message>
         <location filename="../../pages/FmAggiornamenti.cpp" line="254"/>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="218"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="223"/>
         <source>Aggiornamento</source>
         <translation>Updating</translation>
     </message>
@@ -176,7 +215,7 @@ Continue?</translation>
     </message>
     <message>
         <location filename="../../pages/FmAggiornamenti.cpp" line="312"/>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="127"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="130"/>
         <source>Interrompi aggiornamenti</source>
         <translation>Stop updates</translation>
     </message>
@@ -192,7 +231,7 @@ Continue?</translation>
     </message>
     <message>
         <location filename="../../pages/FmAggiornamenti.cpp" line="344"/>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="112"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="115"/>
         <source>Aggiorna tutto</source>
         <translation>Update all</translation>
     </message>
@@ -202,22 +241,22 @@ Continue?</translation>
         <translation>All up to date</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="82"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="85"/>
         <source>Verificare la connessione e ritenta.</source>
         <translation>Check the connection and try again.</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="100"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="103"/>
         <source>Le tue applicazioni</source>
         <translation>Your applications</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="203"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="208"/>
         <source>Aggiornato</source>
         <translation>Up to date</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="223"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="228"/>
         <source>Annulla</source>
         <translation>Cancel</translation>
     </message>
@@ -225,22 +264,22 @@ Continue?</translation>
 <context>
     <name>TfmMsg</name>
     <message>
-        <location filename="../../ui/msg/FmMsg.cpp" line="178"/>
+        <location filename="../../ui/msg/FmMsg.cpp" line="181"/>
         <source>SI</source>
         <translation>YES</translation>
     </message>
     <message>
-        <location filename="../../ui/msg/FmMsg.cpp" line="179"/>
+        <location filename="../../ui/msg/FmMsg.cpp" line="182"/>
         <source>NO</source>
         <translation>NO</translation>
     </message>
     <message>
-        <location filename="../../ui/msg/FmMsg.cpp" line="180"/>
+        <location filename="../../ui/msg/FmMsg.cpp" line="183"/>
         <source>ANNULLA</source>
         <translation>CANCEL</translation>
     </message>
     <message>
-        <location filename="../../ui/msg/FmMsg.cpp" line="183"/>
+        <location filename="../../ui/msg/FmMsg.cpp" line="186"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -249,7 +288,7 @@ Continue?</translation>
     <name>TfmMsgDialogInput</name>
     <message>
         <location filename="../../app/FmMsgDialogInput.cpp" line="38"/>
-        <location filename="../../app/FmMsgDialogInputForm.cpp" line="87"/>
+        <location filename="../../app/FmMsgDialogInputForm.cpp" line="89"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -265,7 +304,7 @@ Continue?</translation>
     </message>
     <message>
         <location filename="../../app/FmMsgDialogInput.cpp" line="46"/>
-        <location filename="../../app/FmMsgDialogInputForm.cpp" line="89"/>
+        <location filename="../../app/FmMsgDialogInputForm.cpp" line="91"/>
         <source>Ripeti password</source>
         <translation>Repeat password</translation>
     </message>
@@ -280,17 +319,17 @@ Continue?</translation>
         <translation>Application name</translation>
     </message>
     <message>
-        <location filename="../../app/FmMsgDialogInputForm.cpp" line="91"/>
+        <location filename="../../app/FmMsgDialogInputForm.cpp" line="93"/>
         <source>La password non corrisponde</source>
         <translation>The passwords do not match</translation>
     </message>
     <message>
-        <location filename="../../app/FmMsgDialogInputForm.cpp" line="94"/>
+        <location filename="../../app/FmMsgDialogInputForm.cpp" line="96"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../app/FmMsgDialogInputForm.cpp" line="95"/>
+        <location filename="../../app/FmMsgDialogInputForm.cpp" line="97"/>
         <source>Cancella</source>
         <translation>Cancel</translation>
     </message>
@@ -523,7 +562,7 @@ Continue?</translation>
     </message>
     <message>
         <location filename="../../pages/FmSetup.cpp" line="126"/>
-        <location filename="../../pages/FmSetupForm.cpp" line="72"/>
+        <location filename="../../pages/FmSetupForm.cpp" line="74"/>
         <source>Applicazioni disponibili per l&apos;installazione</source>
         <translation>Applications available to install</translation>
     </message>
@@ -563,12 +602,22 @@ Continue?</translation>
         <translation>WARNING! LOW FREE DISK SPACE</translation>
     </message>
     <message>
-        <location filename="../../pages/FmSetupForm.cpp" line="146"/>
+        <location filename="../../pages/FmSetupForm.cpp" line="108"/>
+        <source>Sito web</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <location filename="../../pages/FmSetupForm.cpp" line="139"/>
+        <source>Installa</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <location filename="../../pages/FmSetupForm.cpp" line="152"/>
         <source>click per aggiornare la verifica</source>
         <translation>click to check again</translation>
     </message>
     <message>
-        <location filename="../../pages/FmSetupForm.cpp" line="191"/>
+        <location filename="../../pages/FmSetupForm.cpp" line="198"/>
         <source>Interrompi</source>
         <translation>Stop</translation>
     </message>
@@ -596,109 +645,134 @@ Continue?</translation>
 <context>
     <name>TfmStore</name>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="77"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="80"/>
         <source>Free</source>
         <translation>Free</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="111"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="114"/>
         <source>download in corso...</source>
         <translation>downloading...</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="151"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="155"/>
         <source>Tutte le App</source>
         <translation>All apps</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="152"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="156"/>
         <source>CATEGORIE</source>
         <translation>CATEGORIES</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="153"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="157"/>
         <source>Retail</source>
         <translation>Retail</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="154"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="158"/>
         <source>Ristorazione</source>
         <translation>Restaurants</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="156"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="160"/>
         <source>Planning</source>
         <translation>Planning</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="157"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="161"/>
         <source>APP mobile</source>
         <translation>Mobile apps</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="158"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="162"/>
         <source>Moduli</source>
         <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="159"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="163"/>
         <source>Utility</source>
         <translation>Utilities</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="168"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="172"/>
         <source>Scarica per nome</source>
         <translation>Get by name</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="220"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="183"/>
+        <source>Riduci le categorie</source>
+        <translation>Collapse the categories</translation>
+    </message>
+    <message>
+        <location filename="../../pages/FmStoreForm.cpp" line="225"/>
         <source>cerca...</source>
         <translation>search...</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="273"/>
-        <location filename="../../pages/FmStoreForm.cpp" line="342"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="226"/>
+        <source>Cerca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../../pages/FmStoreForm.cpp" line="233"/>
+        <source>Cancella la ricerca</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <location filename="../../pages/FmStoreForm.cpp" line="281"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="350"/>
         <source>Scopri di più</source>
         <translation>Learn more</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="389"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="394"/>
+        <source>Indietro</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../../pages/FmStoreForm.cpp" line="399"/>
         <source>Scheda informativa</source>
         <translation>Information sheet</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="414"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="408"/>
+        <source>Apri nel browser</source>
+        <translation>Open in the browser</translation>
+    </message>
+    <message>
+        <location filename="../../pages/FmStoreForm.cpp" line="425"/>
         <source>sito</source>
         <translation>website</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="415"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="426"/>
         <location filename="../../pages/FmStoreScheda.cpp" line="102"/>
         <source>scarica</source>
         <translation>download</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="419"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="430"/>
         <source>verifica</source>
         <translation>check</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="428"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="439"/>
         <source>Scarica APK Android</source>
         <translation>Download Android APK</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="430"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="441"/>
         <source>AppStore iOS</source>
         <translation>AppStore iOS</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="432"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="443"/>
         <source>PlayStore Android</source>
         <translation>PlayStore Android</translation>
     </message>
     <message>
-        <location filename="../../pages/FmStoreForm.cpp" line="434"/>
+        <location filename="../../pages/FmStoreForm.cpp" line="445"/>
         <source>wiki</source>
         <translation>wiki</translation>
     </message>
@@ -742,6 +816,31 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>TuiVideo</name>
+    <message>
+        <location filename="../../ui/controls/UiVideo.cpp" line="29"/>
+        <source>formato non riconosciuto</source>
+        <translation>unrecognised format</translation>
+    </message>
+    <message>
+        <location filename="../../ui/controls/UiVideo.cpp" line="40"/>
+        <source>file non trovato</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <location filename="../../ui/controls/UiVideo.cpp" line="62"/>
+        <source>errore di riproduzione</source>
+        <translation>playback error</translation>
+    </message>
+    <message>
+        <location filename="../../ui/controls/UiVideo.cpp" line="78"/>
+        <source>Impossibile riprodurre il video
+</source>
+        <translation>Cannot play the video
+</translation>
+    </message>
+</context>
+<context>
     <name>TwsEdit</name>
     <message>
         <location filename="../../ui/controls/WsEdit.cpp" line="37"/>
@@ -772,17 +871,22 @@ Continue?</translation>
         <translation>PASSWORD</translation>
     </message>
     <message>
-        <location filename="../../ui/ws/WsLoginFrm.cpp" line="59"/>
+        <location filename="../../ui/ws/WsLoginFrm.cpp" line="57"/>
+        <source>Mostra password</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <location filename="../../ui/ws/WsLoginFrm.cpp" line="64"/>
         <source>ricordami</source>
         <translation>remember me</translation>
     </message>
     <message>
-        <location filename="../../ui/ws/WsLoginFrm.cpp" line="61"/>
+        <location filename="../../ui/ws/WsLoginFrm.cpp" line="66"/>
         <source>CONFERMA</source>
         <translation>CONFIRM</translation>
     </message>
     <message>
-        <location filename="../../ui/ws/WsLoginFrm.cpp" line="64"/>
+        <location filename="../../ui/ws/WsLoginFrm.cpp" line="69"/>
         <source>ANNULLA</source>
         <translation>CANCEL</translation>
     </message>

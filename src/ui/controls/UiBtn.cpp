@@ -1,5 +1,6 @@
 #include "ui/controls/UiBtn.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "ui/controls/TapFeedback.h"
 
 #include "ui/kit/Animator.h"
@@ -59,6 +60,7 @@ TuiBtn::TuiBtn(QWidget* parent) : TRectangle(parent) {
     FStyle.StrokeThickness = 1.5;
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    RendiOperabile(this);
 }
 
 void TuiBtn::SetColor(TAlphaColor c) {

@@ -26,7 +26,7 @@ TuiVideo::TuiVideo(QWidget* parent) : TMediaPlayerControl(parent) {
     };
     FMedia->OnError = [this](QObject*, const QString& error) { Fail(error); };
     connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::InvalidMedia && FError.isEmpty()) Fail(QStringLiteral("formato non riconosciuto"));
+        if (s == QMediaPlayer::InvalidMedia && FError.isEmpty()) Fail(QStringLiteral(QT_TR_NOOP("formato non riconosciuto")));
     });
 }
 
@@ -37,7 +37,7 @@ void TuiVideo::SetFileNameOrUrl(const QString& nameOrUrl) {
     const bool remote = nameOrUrl.contains(QLatin1String("://"));
     if (!nameOrUrl.isEmpty() && !remote && !QFileInfo::exists(nameOrUrl)) {
         FMedia->SetFileName(QString());
-        Fail(QStringLiteral("file non trovato"));
+        Fail(QStringLiteral(QT_TR_NOOP("file non trovato")));
         return;
     }
     // Some backends read the file here and report a bad one at once.
@@ -59,7 +59,7 @@ void TuiVideo::Stop() {
 bool TuiVideo::IsPlaying() const { return FMedia->IsPlaying(); }
 
 void TuiVideo::Fail(const QString& error) {
-    FError = error.isEmpty() ? QStringLiteral("errore di riproduzione") : error;
+    FError = error.isEmpty() ? QStringLiteral(QT_TR_NOOP("errore di riproduzione")) : error;
     FStarted = false;
     FMedia->Stop();
     Log(QStringLiteral("Video non riproducibile: ") + FFileName + QStringLiteral(" (") + FError + QStringLiteral(")"));
@@ -75,5 +75,5 @@ void TuiVideo::Paint(QPainter& p) {
     f.setBold(true);
     p.setFont(f);
     p.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Impossibile riprodurre il video\n") + FError);
+               tr("Impossibile riprodurre il video\n") + tr(FError.toUtf8().constData()));
 }

@@ -1,5 +1,6 @@
 #include "ui/controls/WsCheck.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/Shapes.h"
 #include "ui/kit/Text.h"
@@ -15,6 +16,7 @@ TwsCheck::TwsCheck(QWidget* parent) : TLayout(parent) {
     FColorUnChecked = KitColor(0xFFA9A9A9);
     SetHitTest(true);
     setCursor(Qt::PointingHandCursor);
+    RendiOperabile(this, QAccessible::CheckBox);
     FTrack = new TRectangle(this);
     FKnob = new TCircle(FTrack);
     FCaption = new TText(this);

@@ -1,5 +1,6 @@
 #include "ui/frame/WsFrame.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "common/Log.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/FrameMenuData.h"
@@ -138,6 +139,8 @@ QWidget* TwsFrame::ShowFrame(void* itemObj, void* itemObj1, void* itemObj2, int 
     page->raise();
     DissolvenzaEntrata(page, AnimationFrame ? 0.4 : 0);
     if (IFrameView* v = FShown->FrameView()) v->ActivateFrame();
+    // The keyboard works in the page over the window, not in the one it covers.
+    FocusNellArea(page);
     FFrameShow = true;
     return page;
 }

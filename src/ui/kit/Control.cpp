@@ -1,8 +1,10 @@
 #include "ui/kit/Control.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "ui/kit/Effects.h"
 
 #include <QChildEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -71,6 +73,26 @@ void TControl::paintEvent(QPaintEvent*) {
         painter.translate(-c);
     }
     Paint(painter);
+    painter.resetTransform();
+    DisegnaFocus(this, painter);
+}
+
+void TControl::keyPressEvent(QKeyEvent* e) {
+    if (TastoOperabile(this, e) || TastoAnnulla(this, e)) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TControl::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    FocusEntrato(this);
+}
+
+void TControl::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void TControl::resizeEvent(QResizeEvent* e) {

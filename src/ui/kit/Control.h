@@ -136,6 +136,10 @@ protected:
     void childEvent(QChildEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // Keys of operable controls and Esc for the part's cancel control (see Accessibilita.h).
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     bool event(QEvent* e) override;
     // True while a cloned tree is being read back: setters skip their side effects.
     static bool IsLoading();

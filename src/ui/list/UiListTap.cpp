@@ -24,6 +24,8 @@ void TuiList::DeHitObj(QWidget* obj) {
     const bool tappable = !obj->testAttribute(Qt::WA_TransparentForMouseEvents)
                           || (qobject_cast<TControl*>(obj) && static_cast<TControl*>(obj)->ShowHint());
     if (tappable && !IsInternal(obj)) obj->setProperty("kitTappable", true);
+    // Pressed from the keyboard, a row's control is tapped, so that the taps of the row come here.
+    obj->setProperty("kitRiga", true);
     obj->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     for (QObject* o : obj->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) DeHitObj(w);

@@ -1,5 +1,6 @@
 #include "ui/msg/FmMsg.h"
 
+#include "ui/kit/Accessibilita.h"
 #include "common/Contesto.h"
 #include "ui/kit/Effects.h"
 #include "ui/kit/Image.h"
@@ -110,6 +111,7 @@ TfmMsg::TfmMsg(QWidget* mainRect) : TControl(mainRect) {
 
     RectB = new TLayout(RectSfondo);
     RectB->setObjectName(QStringLiteral("RectB"));
+    SegnaGruppo(RectB);
     RectB->SetAnchors(TAnchors(akRight | akBottom));
     RectB->SetHitTest(true);  // its buttons take taps
     SetShadowEffect(RectB, TShadowParams{4, 60, 0.2, 0.2, Qt::black});
@@ -143,6 +145,7 @@ TRectangle* TfmMsg::AggiungiBottone(const QString& name, const QString& caption,
     b->SetCorners(TCorners(crTopLeft | crTopRight | crBottomRight));
     b->SetHitTest(true);
     b->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(b);
     auto* t = new TText(b);
     t->setObjectName(name);
     t->SetText(caption);

@@ -4,6 +4,7 @@
 #include "common/ThreadGui.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -25,11 +26,14 @@ int Mostra(const QString& caption, const QString& testo, int kind) {
             break;
         default: box.setIcon(QMessageBox::Warning); break;
     }
-    // The user's language, whatever translations Qt has loaded.
+    // The interface's language, whatever translations Qt has loaded.
     const std::pair<QMessageBox::StandardButton, const char*> testi[] = {
-        {QMessageBox::Yes, "Sì"}, {QMessageBox::No, "No"}, {QMessageBox::Cancel, "Annulla"}, {QMessageBox::Ok, "OK"}};
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("MsgBoxSistema", "Sì")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("MsgBoxSistema", "No")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("MsgBoxSistema", "Annulla")},
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("MsgBoxSistema", "OK")}};
     for (const auto& [tasto, nome] : testi)
-        if (QAbstractButton* b = box.button(tasto)) b->setText(QString::fromUtf8(nome));
+        if (QAbstractButton* b = box.button(tasto)) b->setText(QCoreApplication::translate("MsgBoxSistema", nome));
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.show();

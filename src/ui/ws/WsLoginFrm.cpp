@@ -53,7 +53,12 @@ TwsLoginFrm::TwsLoginFrm(QWidget* parent) : QDialog(parent) {
     btOcchio->setIconSize(QSize(20, 20));
     btOcchio->setCheckable(true);
     btOcchio->setCursor(Qt::PointingHandCursor);
-    btOcchio->setFocusPolicy(Qt::NoFocus);
+    btOcchio->setFocusPolicy(Qt::TabFocus);
+    btOcchio->setAccessibleName(tr("Mostra password"));
+    txUser->setBuddy(etUser);
+    txPassword->setBuddy(etPassword);
+    etUser->setAccessibleName(txUser->text());
+    etPassword->setAccessibleName(txPassword->text());
     connect(btOcchio, &QToolButton::toggled, this,
             [this](bool visibile) { etPassword->setEchoMode(visibile ? QLineEdit::Normal : QLineEdit::Password); });
     cbRicordami = new QCheckBox(tr("ricordami"), this);
