@@ -189,6 +189,7 @@ void TfmAggiornamenti::CreaModelloScheda() {
     btRipristina->SetFontBold(true);
     btRipristina->SetHitTest(true);
     btRipristina->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(btRipristina);
     btRipristina->setGeometry(124, 58, 130, 20);
     btRipristina->SetHorzAlign(taTrailing);
     btRipristina->hide();

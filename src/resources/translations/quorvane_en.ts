@@ -185,58 +185,64 @@ Continue?</translation>
 <context>
     <name>TfmAggiornamenti</name>
     <message>
-        <location filename="../../pages/FmAggiornamenti.cpp" line="177"/>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="199"/>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="203"/>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="205"/>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="180"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="209"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="213"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="215"/>
         <source>Disponibile versione %1</source>
         <translation>Version %1 available</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamenti.cpp" line="204"/>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="200"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="187"/>
+        <source>Ripristina %1</source>
+        <translation>Restore %1</translation>
+    </message>
+    <message>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="218"/>
         <source>versione %1</source>
         <translation>version %1</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamenti.cpp" line="254"/>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="223"/>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="287"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="233"/>
         <source>Aggiornamento</source>
         <translation>Updating</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamenti.cpp" line="304"/>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="338"/>
         <source>1 applicativo in aggiornamento</source>
         <translation>1 application updating</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamenti.cpp" line="306"/>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="340"/>
         <source>%1 applicativi in aggiornamento</source>
         <translation>%1 applications updating</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamenti.cpp" line="312"/>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="346"/>
         <location filename="../../pages/FmAggiornamentiForm.cpp" line="130"/>
         <source>Interrompi aggiornamenti</source>
         <translation>Stop updates</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamenti.cpp" line="313"/>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="347"/>
         <source>interrompi %1</source>
         <translation>stop %1</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamenti.cpp" line="321"/>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="355"/>
         <source>aggiornamento interrotto</source>
         <translation>update stopped</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamenti.cpp" line="344"/>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="378"/>
         <location filename="../../pages/FmAggiornamentiForm.cpp" line="115"/>
         <source>Aggiorna tutto</source>
         <translation>Update all</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamenti.cpp" line="344"/>
+        <location filename="../../pages/FmAggiornamenti.cpp" line="378"/>
         <source>Tutto aggiornato</source>
         <translation>All up to date</translation>
     </message>
@@ -251,12 +257,12 @@ Continue?</translation>
         <translation>Your applications</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="208"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="218"/>
         <source>Aggiornato</source>
         <translation>Up to date</translation>
     </message>
     <message>
-        <location filename="../../pages/FmAggiornamentiForm.cpp" line="228"/>
+        <location filename="../../pages/FmAggiornamentiForm.cpp" line="238"/>
         <source>Annulla</source>
         <translation>Cancel</translation>
     </message>
@@ -622,22 +628,27 @@ Continue?</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../pages/FmSetupInstalla.cpp" line="246"/>
+        <location filename="../../pages/FmSetupInstalla.cpp" line="175"/>
+        <source>File rifiutato: %1</source>
+        <translation>File refused: %1</translation>
+    </message>
+    <message>
+        <location filename="../../pages/FmSetupInstalla.cpp" line="251"/>
         <source>Interrompere l&apos;installazione in corso?</source>
         <translation>Stop the installation in progress?</translation>
     </message>
     <message>
-        <location filename="../../pages/FmSetupInstalla.cpp" line="296"/>
+        <location filename="../../pages/FmSetupInstalla.cpp" line="301"/>
         <source>Installazione interrotta</source>
         <translation>Installation stopped</translation>
     </message>
     <message>
-        <location filename="../../pages/FmSetupInstalla.cpp" line="298"/>
+        <location filename="../../pages/FmSetupInstalla.cpp" line="303"/>
         <source>Errore download</source>
         <translation>Download error</translation>
     </message>
     <message>
-        <location filename="../../pages/FmSetupInstalla.cpp" line="301"/>
+        <location filename="../../pages/FmSetupInstalla.cpp" line="306"/>
         <source>Installazione completata</source>
         <translation>Installation complete</translation>
     </message>
