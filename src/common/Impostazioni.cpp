@@ -3,19 +3,29 @@
 #include "common/IniFile.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace {
 
-std::unique_ptr<TIniFile>& File() {
-    static std::unique_ptr<TIniFile> file = std::make_unique<TIniFile>();
+// The settings file in use. A task that is reading it keeps it alive while
+// another file takes its place (the tests give each case a home of its own).
+std::mutex guardiaFile;
+std::shared_ptr<TIniFile>& File() {
+    static std::shared_ptr<TIniFile> file = std::make_shared<TIniFile>();
     return file;
+}
+
+std::shared_ptr<TIniFile> FileInUso() {
+    std::lock_guard<std::mutex> lock(guardiaFile);
+    return File();
 }
 
 // Reads or writes one value as text. Nothing: the access failed.
 std::optional<QString> Accedi(const QString& section, const QString& key, const QString& def,
                               bool writeIfMissing, bool forceWrite, bool* stored) {
-    TIniFile& ini = IniApplicazione();
+    const std::shared_ptr<TIniFile> file = FileInUso();
+    TIniFile& ini = *file;
     *stored = false;
     if (forceWrite || (writeIfMissing && !ini.KeyExists(section, key))) {
         if (!ini.WriteString(section, key, def)) return std::nullopt;
@@ -41,9 +51,13 @@ constexpr auto kDateFormat = "dd/MM/yyyy";
 
 }  // namespace
 
-TIniFile& IniApplicazione() { return *File(); }
+TIniFile& IniApplicazione() { return *FileInUso(); }
 
-void ImpostaFileIni(const QString& fileName) { File() = std::make_unique<TIniFile>(fileName); }
+void ImpostaFileIni(const QString& fileName) {
+    auto nuovo = std::make_shared<TIniFile>(fileName);
+    std::lock_guard<std::mutex> lock(guardiaFile);
+    File() = std::move(nuovo);
+}
 
 QString IniStr(const QString& section, const QString& key, const QString& def, bool writeIfMissing, bool forceWrite) {
     bool stored;

@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
+
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -40,18 +42,19 @@ protected:
         server = std::make_unique<ServerProcess>(guasti);
         ASSERT_TRUE(server->isRunning());
         server->UseAsUpdateServer();
-        manager.OnBeforeStartDownload = [this](TItemDownload*, QObject*) { eventi << (SuThreadGui() ? "before" : "before?"); };
+        manager.OnBeforeStartDownload = [this](TItemDownload*, QObject*) { Registra(SuThreadGui() ? "before" : "before?"); };
+        // Called on each download's own task, so several at once.
         manager.OnReceiveFileStart = [this](QObject*, qint64, QObject*, TItemDownload*) {
-            eventi << (SuThreadGui() ? "start?" : "start");
+            Registra(SuThreadGui() ? "start?" : "start");
         };
         manager.OnReceiveFile = [this](QObject*, qint64 length, qint64 read, bool& abort, QObject*, TItemDownload* item) {
-            if (eventi.isEmpty() || eventi.last() != "data") eventi << (SuThreadGui() ? "data" : "data?");
+            Registra(SuThreadGui() ? "data" : "data?", true);
             if (onData) onData(length, read, abort, item);
         };
         manager.OnReceiveFileEnd = [this](QObject* sender, qint64 length, bool& aborted, QObject* obj, TItemDownload*,
                                           QString&, int& status) {
             EXPECT_EQ(sender, &manager);
-            eventi << "end";
+            Registra("end");
             fini << Fine{aborted, status, length, obj, SuThreadGui()};
         };
     }
@@ -92,6 +95,12 @@ protected:
     TempHome home;
     std::unique_ptr<ServerProcess> server;
     TDownloadFile manager;
+    // A repeated "data" counts once.
+    void Registra(const QString& evento, bool senzaRipetere = false) {
+        std::lock_guard<std::mutex> lock(guardiaEventi);
+        if (!senzaRipetere || eventi.isEmpty() || eventi.last() != evento) eventi << evento;
+    }
+    std::mutex guardiaEventi;
     QStringList eventi;
     QList<Fine> fini;
     std::function<void(qint64, qint64, bool&, TItemDownload*)> onData;
