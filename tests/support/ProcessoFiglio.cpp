@@ -93,12 +93,12 @@ bool ProcessoFiglio::Avvia(const QString& programma, const QStringList& argoment
     return rc == 0;
 }
 
-bool ProcessoFiglio::Raccogli(bool attendi) {
+bool ProcessoFiglio::Raccogli() {
     if (FPid <= 0) return false;
     if (FFinito) return true;
     int stato = 0;
     pid_t r;
-    do r = ::waitpid(FPid, &stato, attendi ? 0 : WNOHANG);
+    do r = ::waitpid(FPid, &stato, WNOHANG);
     while (r < 0 && errno == EINTR);
     if (r != FPid) return false;
     FFinito = true;
@@ -107,12 +107,12 @@ bool ProcessoFiglio::Raccogli(bool attendi) {
     return true;
 }
 
-bool ProcessoFiglio::InEsecuzione() { return FPid > 0 && !Raccogli(false); }
+bool ProcessoFiglio::InEsecuzione() { return FPid > 0 && !Raccogli(); }
 
 bool ProcessoFiglio::AttendiFine(int millisecondi) {
     if (FPid <= 0) return false;
     const QDeadlineTimer limite(millisecondi);
-    while (!Raccogli(false)) {
+    while (!Raccogli()) {
         if (limite.hasExpired()) return false;
         QThread::msleep(5);
     }

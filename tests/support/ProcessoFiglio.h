@@ -38,7 +38,6 @@ public:
     void Termina(int segnale);
     void Uccidi();
 
-    pid_t Pid() const { return FPid; }
     bool UscitaNormale() const { return FFinito && FUscitaNormale; }
     int CodiceUscita() const { return FCodice; }
     // What it wrote so far (with catturaUscita / catturaErrori).
@@ -51,7 +50,8 @@ public:
                       int millisecondi = 60000);
 
 private:
-    bool Raccogli(bool attendi);
+    // Notes the end without waiting; true once it has ended.
+    bool Raccogli();
 
     QTemporaryDir FFile;
     pid_t FPid = -1;
