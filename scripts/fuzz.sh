@@ -8,6 +8,10 @@
 # tests/fuzz/corpus/TARGET and keeps what it learns in build-asan/fuzz/TARGET.
 # A crash is saved as build-asan/fuzz/TARGET/crash-*: make it a case of the
 # ordinary tests, fix the fault, then add the file to the seed corpus.
+# FUZZ_QUICK=1 runs the target built with UndefinedBehaviorSanitizer only
+# (build-fuzz), about twice as fast, for long runs; it learns into the same
+# folder, so a later `scripts/fuzz.sh TARGET 0 -runs=0` replays everything
+# it kept under AddressSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -20,7 +24,16 @@ target=$1
 seconds=${2:-60}
 shift $(( $# >= 2 ? 2 : 1 ))
 
-bash scripts/build-asan.sh "$target"
+tree=build-asan
+if [ "${FUZZ_QUICK:-0}" = 1 ]; then
+  tree=build-fuzz
+  bash scripts/install-deps.sh
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORVANE_SANITIZE=undefined -DQUORVANE_BUILD_FUZZ=ON >/dev/null
+  cmake --build build-fuzz -j2 --target "$target"
+else
+  bash scripts/build-asan.sh "$target"
+fi
 
 work=$ROOT/build-asan/fuzz/$target
 mkdir -p "$work/corpus"
@@ -31,6 +44,6 @@ source scripts/sanitizer-env.sh
 cd "$work"
 if [ -z "${FUZZ_TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then FUZZ_TMPDIR=/dev/shm; fi
 export TMPDIR=${FUZZ_TMPDIR:-${TMPDIR:-/tmp}}
-exec nice -n "${FUZZ_NICE:-15}" "$ROOT/build-asan/bin/$target" \
+exec nice -n "${FUZZ_NICE:-15}" "$ROOT/$tree/bin/$target" \
   -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$work/" "$@" "$work/corpus" "$ROOT/tests/fuzz/corpus/$target"
