@@ -51,7 +51,9 @@ TEST(PosaFilePrecedente, KeptRemovedOrPutBack) {
         files.removeAll("Quorvane.ini");
         EXPECT_EQ(files, c.fileDopo);
         EXPECT_EQ(home.Read("Dati.FDB"), c.contenuto);
-        if (*c.copia1) EXPECT_EQ(home.Read("Dati.001"), c.copia1);
+        if (*c.copia1) {
+            EXPECT_EQ(home.Read("Dati.001"), c.copia1);
+        }
     }
 }
 

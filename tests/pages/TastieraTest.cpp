@@ -19,6 +19,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,6 +128,41 @@ TEST_F(Tastiera, EnterOnACardDownloadsAsATapDoes) {
     SalvaScreenshot(frm.get(), "tastiera-scheda-aggiornamento");
     Premi(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheda->GetsValoreName("txAppVersion") == "versione 21.05"; }, 60000));
+}
+
+// The ring's orange, as painted over the brand's blues and white.
+int PuntiDellAnello(QWidget* w) {
+    const QImage img = w->grab().toImage();
+    int punti = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 220 && c.green() > 110 && c.green() < 170 && c.blue() < 60) ++punti;
+        }
+    return punti;
+}
+
+TEST_F(Tastiera, TheFocusRingShowsAfterKeysAndNotAfterTaps) {
+    // A tap on a card's download hides the control it pressed; wherever the
+    // focus goes then, it shows no ring.
+    TuiListNode* scheda = pagina->uiList->Nodes().value(0);
+    ASSERT_NE(scheda, nullptr);
+    Clic(scheda->FindObj("btAppdownload"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda->GetsValoreName("txAppVersion") == "versione 21.05"; }, 60000));
+    QTest::qWait(100);
+    ASSERT_NE(Focus(), nullptr);
+    EXPECT_EQ(PuntiDellAnello(Focus()), 0) << Focus()->objectName().toStdString();
+    SalvaScreenshot(frm.get(), "tastiera-dopo-tocco");
+
+    // The keyboard brings it back, a tap elsewhere takes it off the same control.
+    ASSERT_TRUE(TabFino(frm->btTabSetup));
+    EXPECT_GT(PuntiDellAnello(frm->btTabSetup), 20);
+    Clic(pagina, QPoint(12, 12));
+    ASSERT_EQ(Focus(), frm->btTabSetup);
+    EXPECT_EQ(PuntiDellAnello(frm->btTabSetup), 0);
+    Premi(Qt::Key_Right);
+    EXPECT_EQ(Focus(), frm->btTabStore);
+    EXPECT_GT(PuntiDellAnello(frm->btTabStore), 20);
 }
 
 TEST_F(Tastiera, TheSetupRowsOpenWithEnterAndTheirPackagesTakeTheFocus) {

@@ -11,7 +11,7 @@
 class QComboBox;
 class QToolButton;
 class TIniFile;
-class TIniLink;
+struct TIniLink;
 
 class TuiCB : public TControl {
     Q_OBJECT

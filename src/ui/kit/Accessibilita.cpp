@@ -4,6 +4,7 @@
 #include "ui/kit/Text.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +18,42 @@ constexpr char kRuolo[] = "qvRuolo";
 constexpr char kGruppo[] = "qvGruppo";
 constexpr char kAnnulla[] = "qvAnnulla";
 constexpr int kMargineVista = 8;
+
+// Whether the user last worked the keyboard rather than the mouse or a finger.
+// The focus shows, and brings its control into view, for keyboard users only:
+// a tap that hides the focused control passes the focus on unseen.
+bool gDallaTastiera = false;
+
+class TModoInput : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        // Our own presses (Enter as a tap) are not the user's hand moving.
+        if (!e->spontaneous()) return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (!SoloModificatore(static_cast<QKeyEvent*>(e)->key())) Imposta(true);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin: Imposta(false); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    static bool SoloModificatore(int tasto) {
+        return tasto == Qt::Key_Shift || tasto == Qt::Key_Control || tasto == Qt::Key_Alt ||
+               tasto == Qt::Key_Meta || tasto == Qt::Key_AltGr;
+    }
+    static void Imposta(bool tastiera) {
+        if (gDallaTastiera == tastiera) return;
+        gDallaTastiera = tastiera;
+        if (QWidget* f = QApplication::focusWidget()) f->update();
+    }
+};
 
 bool Raggiungibile(const QWidget* w) {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
@@ -67,6 +104,7 @@ QAccessibleInterface* Fabbrica(const QString&, QObject* object) {
 void InstallaFabbrica() {
     static const bool installata = [] {
         QAccessible::installFactory(Fabbrica);
+        if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(new TModoInput(app));
         return true;
     }();
     Q_UNUSED(installata);
@@ -206,13 +244,13 @@ bool TastoAnnulla(QWidget* area, const QKeyEvent* e) {
 }
 
 void FocusEntrato(QWidget* w) {
-    if (!IsOperabile(w)) return;
+    if (!IsOperabile(w) || !gDallaTastiera) return;
     MostraNelloScroll(w);
     w->update();
 }
 
 void DisegnaFocus(const QWidget* w, QPainter& p) {
-    if (!w->hasFocus() || !IsOperabile(w)) return;
+    if (!w->hasFocus() || !IsOperabile(w) || !gDallaTastiera) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);

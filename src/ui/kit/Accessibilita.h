@@ -33,6 +33,7 @@ void PremiComeTocco(QWidget* w);
 // Enter, Space and the arrows on an operable control; Esc inside `area`. True when used.
 bool TastoOperabile(QWidget* w, const QKeyEvent* e);
 bool TastoAnnulla(QWidget* area, const QKeyEvent* e);
-// The focused operable control: into its scroll box's view, and a ring around it.
+// The focused operable control, after the keyboard was used: into its scroll
+// box's view, and a ring around it.
 void FocusEntrato(QWidget* w);
 void DisegnaFocus(const QWidget* w, QPainter& p);
