@@ -106,11 +106,21 @@ void TfmMsgDialogInput::Chiudi(const QString& eventType, const QString& eventCod
 
 void TfmMsgDialogInput::etEdit1Change() { txMsgErrore->hide(); }
 
+void TfmMsgDialogInput::MostraNascondi(QLineEdit* campo) {
+    // Only a password field, which shows its eye, has anything to reveal.
+    if (!btShowPassword->isVisible()) return;
+    campo->setEchoMode(campo->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password);
+}
+
 bool TfmMsgDialogInput::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && (watched == etEdit1 || watched == etEdit2)) {
         const int tasto = static_cast<QKeyEvent*>(e)->key();
         if (tasto == Qt::Key_Escape) {
             btChiudiClick();
+            return true;
+        }
+        if (tasto == Qt::Key_F8 && static_cast<QKeyEvent*>(e)->modifiers() == Qt::AltModifier) {
+            MostraNascondi(static_cast<QLineEdit*>(watched));
             return true;
         }
         if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {

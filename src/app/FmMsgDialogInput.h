@@ -53,4 +53,6 @@ private:
     void Accetta(const QString& testo);
     void Chiudi(const QString& eventType, const QString& eventCode = {}, const QString& stData = {});
     void etEdit1Change();
+    // Alt+F8 in a password field: its text shown, or hidden again.
+    void MostraNascondi(QLineEdit* campo);
 };

@@ -90,6 +90,10 @@ void TfmMsgDialogInput::CreaControlli() {
     rEdit1 = Campo(uiLayFrame, QStringLiteral("etEdit1"), etEdit1, btShowPassword, QStringLiteral("btShowPassword"));
     txTitoloInput2 = TestoPunti(uiLayFrame, QStringLiteral("txTitoloInput2"), tr("Ripeti password"), 10, kTitolo);
     rEdit2 = Campo(uiLayFrame, QStringLiteral("etEdit2"), etEdit2, btShowPassword2, QStringLiteral("btShowPassword2"));
+    // What the eye does under the mouse, Alt+F8 does from the keyboard (the key Windows' own password fields use).
+    const QString rivela = tr("Tieni premuto per vedere la password (Alt+F8 dalla tastiera)");
+    for (TImage* occhio : {btShowPassword, btShowPassword2}) occhio->setToolTip(rivela);
+    for (QLineEdit* e : {etEdit1, etEdit2}) e->setAccessibleDescription(rivela);
     txMsgErrore = TestoPunti(uiLayFrame, QStringLiteral("txMsgErrore"), tr("La password non corrisponde"), 9,
                         0xFFE0201C);
     txMsgErrore->hide();

@@ -69,7 +69,7 @@ struct Finestra {
         frm->show();
         frm->activateWindow();
         QApplication::setActiveWindow(frm.get());
-        QTest::qWaitForWindowActive(frm.get());
+        if (!QTest::qWaitForWindowActive(frm.get())) ADD_FAILURE() << "the window never became active";
         QTest::qWait(450);  // the dialog's fade-in, animations on
     }
     ~Finestra() {
@@ -129,7 +129,9 @@ TEST(MsgDialogInput, TheAccessPasswordAtStart) {
         f.Tasto(Qt::Key_Return);
         QTest::qWait(50);
         EXPECT_EQ(f.frm->isVisible(), c.entra) << c.caso;
-        if (c.entra) EXPECT_FALSE(f.frm->isOverlayAperto());
+        if (c.entra) {
+            EXPECT_FALSE(f.frm->isOverlayAperto());
+        }
     }
 }
 
@@ -161,6 +163,12 @@ TEST(MsgDialogInput, SettingChangingAndClearingThePassword) {
         f.Scrivi(QStringLiteral("Perché"));
         f.Tasto(Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), d->etEdit2);
+        // Alt+F8 shows and hides the field's text, as holding its eye does.
+        for (const QLineEdit::EchoMode atteso : {QLineEdit::Normal, QLineEdit::Password}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::AltModifier);
+            EXPECT_EQ(d->etEdit2->echoMode(), atteso);
+            EXPECT_EQ(d->etEdit1->echoMode(), QLineEdit::Password);
+        }
         f.Scrivi(QStringLiteral("Perche"));
         f.Clic(d->btOK);
         EXPECT_TRUE(d->txMsgErrore->isVisible());
@@ -225,6 +233,10 @@ TEST(MsgDialogInput, TheNameOfAnApplicationComesBackTrimmed) {
     EXPECT_EQ(d->txTitoloInput1->Text(), "Nome applicativo");
     EXPECT_EQ(d->etEdit1->echoMode(), QLineEdit::Normal);
     EXPECT_FALSE(d->btShowPassword->isVisible());
+    // A plain text has nothing to hide: Alt+F8 leaves it shown.
+    ASSERT_EQ(QApplication::focusWidget(), d->etEdit1);
+    QTest::keyClick(d->etEdit1, Qt::Key_F8, Qt::AltModifier);
+    EXPECT_EQ(d->etEdit1->echoMode(), QLineEdit::Normal);
     SalvaScreenshot(f.frm.get(), "dialogo_nome_applicativo");
     f.Scrivi("  Mondrix BETA ");
     f.Tasto(Qt::Key_Return);

@@ -145,7 +145,8 @@ protected:
     }
     // The grid once the pending rebuild has run.
     QStringList NomiDopoRicostruzione() const {
-        QTest::qWaitFor([&] { return !pagina->tmAggiorna.isActive(); }, 3000);
+        if (!QTest::qWaitFor([&] { return !pagina->tmAggiorna.isActive(); }, 3000))
+            ADD_FAILURE() << "the grid's rebuild never ran";
         QTest::qWait(150);
         return Nomi();
     }

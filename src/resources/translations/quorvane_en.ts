@@ -249,6 +249,10 @@ Continue?</translation>
         <translation>Repeat password</translation>
     </message>
     <message>
+        <source>Tieni premuto per vedere la password (Alt+F8 dalla tastiera)</source>
+        <translation>Hold to see the password (Alt+F8 from the keyboard)</translation>
+    </message>
+    <message>
         <source>Scarica applicativo</source>
         <translation>Download application</translation>
     </message>
