@@ -24,15 +24,12 @@ target=$1
 seconds=${2:-60}
 shift $(( $# >= 2 ? 2 : 1 ))
 
-tree=build-asan
 if [ "${FUZZ_QUICK:-0}" = 1 ]; then
   tree=build-fuzz
-  bash scripts/install-deps.sh
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUORVANE_SANITIZE=undefined -DQUORVANE_BUILD_FUZZ=ON >/dev/null
-  cmake --build build-fuzz -j2 --target "$target"
+  bash scripts/build-sanitized.sh build-fuzz undefined "$target"
 else
-  bash scripts/build-asan.sh "$target"
+  tree=build-asan
+  bash scripts/build-sanitized.sh build-asan address,undefined "$target"
 fi
 
 work=$ROOT/build-asan/fuzz/$target

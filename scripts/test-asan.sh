@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-bash scripts/build-asan.sh
+bash scripts/build-sanitized.sh build-asan address,undefined
 source scripts/sanitizer-env.sh
 mkdir -p build-asan/screenshots
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 900)

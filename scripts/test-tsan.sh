@@ -7,11 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 THREADED=(common_tests net_tests qv_ui_remote_tests ui_system_tests app_tests pages_tests)
-bash scripts/install-deps.sh
+bash scripts/build-sanitized.sh build-tsan thread "${THREADED[@]}"
 source scripts/sanitizer-env.sh
-CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVANE_SANITIZE=thread >/dev/null
-cmake --build build-tsan -j2 --target "${THREADED[@]}"
 mkdir -p build-tsan/screenshots
 labels=$(IFS='|'; echo "${THREADED[*]}")
 cd build-tsan
