@@ -8,7 +8,7 @@ ROOT=$PWD
 bash scripts/build-sanitized.sh build-asan address,undefined
 source scripts/sanitizer-env.sh
 mkdir -p build-asan/screenshots
-(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 900)
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure -j2 --timeout 900)
 for f in tests/fuzz/*_fuzz.cpp; do
   target=$(basename "$f" .cpp)
   echo "== $target over its seed corpus"

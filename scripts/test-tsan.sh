@@ -12,4 +12,4 @@ source scripts/sanitizer-env.sh
 mkdir -p build-tsan/screenshots
 labels=$(IFS='|'; echo "${THREADED[*]}")
 cd build-tsan
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 900 -L "^($labels)\$"
+QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure -j2 --timeout 900 -L "^($labels)\$"
