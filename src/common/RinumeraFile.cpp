@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -26,21 +27,70 @@ QFileInfoList FileCorrispondenti(const QString& percorso) {
 
 QString Motivo() { return QStringLiteral(" non riuscita: ") + TestoErroreSistema(); }
 
+QString Numero(int numero) { return QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0')); }
+
+// The name without its extension; a leading dot (a hidden file on Linux) is
+// part of the name, not an extension.
+QString SenzaEstensione(const QString& nome) {
+    const qsizetype punto = nome.lastIndexOf(u'.');
+    return punto > 0 ? nome.left(punto) : nome;
+}
+
+bool isSoloCifre(QStringView testo) {
+    return !testo.isEmpty() && std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Copies used to replace the extension with the number (Dati.FDB -> Dati.001),
+// which Dati.FDB and Dati.exe shared.
+QString NomeCopiaVecchio(const QFileInfo& file, int numero) {
+    return file.dir().filePath(SenzaEstensione(file.fileName()) + u'.' + Numero(numero));
+}
+
+// Another entry of the folder whose copies had the same old names ("Dati.exe"
+// or "Dati" beside "Dati.FDB"); the old copies themselves do not count.
+bool haNomeCondiviso(const QFileInfo& file) {
+    const QString base = SenzaEstensione(file.fileName());
+    const QStringList voci = file.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& voce : voci) {
+        if (voce.compare(file.fileName(), Qt::CaseInsensitive) == 0) continue;
+        if (voce.compare(base, Qt::CaseInsensitive) == 0) return true;
+        if (voce.size() > base.size() && voce.startsWith(base, Qt::CaseInsensitive) && voce.at(base.size()) == u'.' &&
+            !isSoloCifre(QStringView(voce).mid(base.size() + 1)))
+            return true;
+    }
+    return false;
+}
+
+// Old copies become the file's copies under the new names when they can only
+// be its own: nothing else in the folder shares its base name and it has no
+// copies under the new names yet. Best effort: an old copy that cannot be
+// renamed stays where it is.
+void AdottaCopieVecchie(const QFileInfo& file, int copie) {
+    const QString percorso = file.filePath();
+    if (SenzaEstensione(file.fileName()) == file.fileName()) return;  // no extension: the names did not change
+    for (int n = 1; n <= copie; ++n)
+        if (Esiste(NomeCopiaNumerata(percorso, n))) return;
+    bool nessuna = true;
+    for (int n = 1; n <= copie && nessuna; ++n) nessuna = !Esiste(NomeCopiaVecchio(file, n));
+    if (nessuna || haNomeCondiviso(file)) return;
+    for (int n = 1; n <= copie; ++n) {
+        const QString da = NomeCopiaVecchio(file, n), a = NomeCopiaNumerata(percorso, n);
+        if (Esiste(da) && !platform::RenameFile(da.toStdString(), a.toStdString()))
+            Log(QStringLiteral("Rinomina file ") + da + QStringLiteral(" in ") + a +
+                QStringLiteral(" nel processo di rinumerazione di ") + percorso + Motivo());
+    }
+}
+
 }  // namespace
 
-QString NomeCopiaNumerata(const QString& file, int numero) {
-    const qsizetype barra = std::max(file.lastIndexOf(u'/'), file.lastIndexOf(u'\\'));
-    const qsizetype punto = file.lastIndexOf(u'.');
-    // A leading dot (a hidden file on Linux) is part of the name, not an extension.
-    const QString base = punto > barra + 1 ? file.left(punto) : file;
-    return base + u'.' + QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0'));
-}
+QString NomeCopiaNumerata(const QString& file, int numero) { return file + u'.' + Numero(numero); }
 
 bool RinumeraFile(const QString& percorso, int copie) {
     copie = std::max(copie, 1);
     bool esito = true;
     for (const QFileInfo& fi : FileCorrispondenti(percorso)) {
         const QString file = fi.filePath();
+        AdottaCopieVecchie(fi, copie);
         const QString ultima = NomeCopiaNumerata(file, copie);
         if (Esiste(ultima) && !platform::RemoveFile(ultima.toStdString())) {
             Log(QStringLiteral("Cancellazione file ") + ultima + QStringLiteral(" nel processo di rinumerazione di ") +

@@ -16,25 +16,25 @@ struct Caso {
     bool riuscita;
     QStringList fileDopo;     // the folder's files afterwards, sorted
     const char* contenuto;    // of Dati.FDB afterwards
-    const char* copia1;       // of Dati.001 afterwards ("" = none)
+    const char* copia1;       // of Dati.FDB.001 afterwards ("" = none)
 };
 
 TEST(PosaFilePrecedente, KeptRemovedOrPutBack) {
     const Caso casi[] = {
         {"numbered copies shift up", TPrecedente::CopieNumerate, false, true,
-         {"Dati.001", "Dati.002", "Dati.FDB"}, "nuovo", "vecchio"},
+         {"Dati.FDB", "Dati.FDB.001", "Dati.FDB.002"}, "nuovo", "vecchio"},
         {"numbered copies come back after a failure", TPrecedente::CopieNumerate, true, false,
-         {"Dati.002", "Dati.FDB"}, "vecchio", ""},
+         {"Dati.FDB", "Dati.FDB.002"}, "vecchio", ""},
         {"removed once the new file is in place", TPrecedente::Rimosso, false, true,
-         {"Dati.001", "Dati.FDB"}, "nuovo", "copia"},
+         {"Dati.FDB", "Dati.FDB.001"}, "nuovo", "copia"},
         {"removed only when the placement succeeds", TPrecedente::Rimosso, true, false,
-         {"Dati.001", "Dati.FDB"}, "vecchio", "copia"},
+         {"Dati.FDB", "Dati.FDB.001"}, "vecchio", "copia"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         TempHome home;
         home.Write("Dati.FDB", "vecchio");
-        home.Write("Dati.001", "copia");
+        home.Write("Dati.FDB.001", "copia");
         home.Write("~Dati.FDB", c.archivioRotto ? "non un archivio" : "nuovo");
         TPosaFile posa;
         posa.Cartella = home.Path();
@@ -52,7 +52,7 @@ TEST(PosaFilePrecedente, KeptRemovedOrPutBack) {
         EXPECT_EQ(files, c.fileDopo);
         EXPECT_EQ(home.Read("Dati.FDB"), c.contenuto);
         if (*c.copia1) {
-            EXPECT_EQ(home.Read("Dati.001"), c.copia1);
+            EXPECT_EQ(home.Read("Dati.FDB.001"), c.copia1);
         }
     }
 }

@@ -283,8 +283,10 @@ TEST_F(Setup, DatabasesKeepNumberedCopiesArchivesAreUnpackedUnderTheirName) {
     ASSERT_NE(fine, nullptr);
     EXPECT_EQ(fine->Msg, "Installazione completata");
     EXPECT_EQ(Leggi(dir + "Dati.FDB"), "nuovo");
-    EXPECT_EQ(Leggi(dir + "Dati.001"), "vecchio");
-    EXPECT_EQ(Leggi(dir + "Dati.002"), "copia 1");
+    // The copy left under the old name by an earlier version is taken over.
+    EXPECT_EQ(Leggi(dir + "Dati.FDB.001"), "vecchio");
+    EXPECT_EQ(Leggi(dir + "Dati.FDB.002"), "copia 1");
+    EXPECT_FALSE(QFile::exists(dir + "Dati.001"));
     EXPECT_EQ(Leggi(dir + "Tools/Tool.exe"), "tool nuovo");
     EXPECT_EQ(QDir(dir + "Tools").entryList(QDir::Files), QStringList({"Tool.exe"}));
     EXPECT_FALSE(QFile::exists(dir + "Setup.log"));
