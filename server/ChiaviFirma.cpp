@@ -1,5 +1,6 @@
 #include "ChiaviFirma.h"
 
+#include "IndiceRadice.h"
 #include "common/FirmaEd25519.h"
 
 #include <QCommandLineParser>
@@ -72,16 +73,37 @@ bool ScriviAccanto(const QString& file, const QByteArray& segreta, bool hash, co
 
 int FirmaComando(const QStringList& arguments) {
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Writes the hash and the signature beside published files."));
+    p.setApplicationDescription(QStringLiteral(
+        "Writes the hash and the signature beside published files and, with --root, lists them in the root's signed index."));
     p.addHelpOption();
-    p.addOption({QStringLiteral("key"), QStringLiteral("The secret key file made by keygen."), QStringLiteral("file")});
+    p.addOptions({
+        {QStringLiteral("key"), QStringLiteral("The secret key file made by keygen."), QStringLiteral("file")},
+        {QStringLiteral("root"), QStringLiteral("The publishing folder the files are under (its index lists them)."),
+         QStringLiteral("dir")},
+        OpzioneScadenza(),
+    });
     p.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to sign."), QStringLiteral("FILE..."));
     p.process(arguments);
     if (!p.isSet(QStringLiteral("key")) || p.positionalArguments().isEmpty())
-        return Errore("sign", "usage: sign --key KEYFILE FILE...");
+        return Errore("sign", "usage: sign --key KEYFILE [--root DIR] FILE...");
     const QByteArray segreta = LeggiChiaveSegreta(p.value(QStringLiteral("key")));
     if (segreta.isEmpty()) return Errore("sign", "cannot read the key file");
-    for (const QString& file : p.positionalArguments())
+    const int giorni = GiorniScadenza(p);
+    if (giorni <= 0) return Errore("sign", "--expiry-days must be a whole number from 1 up");
+    const QString root = p.value(QStringLiteral("root"));
+    QString errore;
+    if (!root.isEmpty() && !IndiceAggiornabile(root, p.positionalArguments(), segreta, &errore))
+        return Errore("sign", qPrintable(errore));
+    QList<TFileIndice> indicizzati;
+    for (const QString& file : p.positionalArguments()) {
         if (!QFileInfo(file).isFile() || !ScriviAccanto(file, segreta)) return Errore("sign", "cannot sign a file");
+        indicizzati << TFileIndice{file, {}} << TFileIndice{file + QStringLiteral(".sha256"), {}};
+    }
+    if (root.isEmpty()) {
+        std::fprintf(stderr, "quorvane-server sign: no --root: the files are signed one by one, no index lists them\n");
+        return 0;
+    }
+    if (!AggiornaIndice(root, indicizzati, segreta, giorni, &errore))
+        return Errore("sign", qPrintable(errore));
     return 0;
 }

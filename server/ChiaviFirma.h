@@ -12,8 +12,10 @@
 // [SERVER] ChiavePubblica. Returns the process exit code.
 int GeneraChiavi(const QStringList& arguments);
 
-// "quorvane-server sign --key KEYFILE FILE...": writes the hash and the
-// signature beside files published by other means (e.g. setup files).
+// "quorvane-server sign --key KEYFILE [--root DIR] [--expiry-days N] FILE...":
+// writes the hash and the signature beside files published by other means
+// (setup files, catalogues, pictures) and, with --root, lists them in that
+// publishing root's signed index.
 int FirmaComando(const QStringList& arguments);
 
 // The secret key of a key file; empty when it cannot be read.

@@ -1,6 +1,7 @@
 #include "Pubblica.h"
 
 #include "ChiaviFirma.h"
+#include "IndiceRadice.h"
 #include "PubblicaPatch.h"
 #include "ScriviZip.h"
 #include "common/platform/PeVersion.h"
@@ -59,8 +60,8 @@ int Pubblica(const QStringList& arguments) {
     p.setApplicationDescription(QStringLiteral(
         "Publishes an application executable: writes quorvane/<name>.ver and the archive "
         "quorvane/<Name><digits>.zip (with --beta, quorvane/<Name>BETA.zip, and the .ver only "
-        "when there is none yet), each with its .sha256 and, with --sign, its .sig. With --delta-from, "
-        "also a patch from each older executable, and the new executable's .sha256 and .sig."));
+        "when there is none yet), each with its .sha256 and, with --sign, its .sig and the root's signed "
+        "index. With --delta-from, also a patch from each older executable, and the new executable's .sha256 and .sig."));
     p.addHelpOption();
     p.addOptions({
         {QStringLiteral("root"), QStringLiteral("Publishing folder."), QStringLiteral("dir")},
@@ -69,6 +70,7 @@ int Pubblica(const QStringList& arguments) {
         {QStringLiteral("date"), QStringLiteral("Release date ddmmyyyy (default today)."), QStringLiteral("ddmmyyyy")},
         {QStringLiteral("sign"), QStringLiteral("Sign the archive and the version file with this key file (see keygen)."),
          QStringLiteral("keyfile")},
+        OpzioneScadenza(),
         {QStringLiteral("delta-from"), QStringLiteral("An older executable, as the clients have it, to write a patch from (repeatable)."),
          QStringLiteral("old.exe")},
     });
@@ -94,7 +96,13 @@ int Pubblica(const QStringList& arguments) {
     if (p.isSet(QStringLiteral("sign"))) {
         segreta = LeggiChiaveSegreta(p.value(QStringLiteral("sign")));
         if (segreta.isEmpty()) return Errore("cannot read the key file");
+    } else if (QFileInfo::exists(FileIndice(root))) {
+        // Clients that have seen the index would refuse whatever is published without it.
+        return Errore("the root has a signed publication index: publish with --sign (or remove the index to stop signing)");
     }
+    const int giorni = GiorniScadenza(p);
+    if (giorni <= 0) return Errore("--expiry-days must be a whole number from 1 up");
+    if (!segreta.isEmpty() && !IndiceAggiornabile(root, {}, segreta, &errore)) return Errore(qPrintable(errore));
 
     const QString folder = QDir(root).filePath(QStringLiteral("quorvane"));
     if (!QDir().mkpath(folder)) return Errore("cannot create the publishing folder");
@@ -107,13 +115,21 @@ int Pubblica(const QStringList& arguments) {
     QStringList patch;
     if (!PubblicaPatch(zip, exe.filePath(), cifre, patchDa, segreta, patch, &errore)) return Errore(qPrintable(errore));
 
+    QList<TFileIndice> indicizzati{{zip, cifre}, {zip + QStringLiteral(".sha256"), {}}};
+    for (const QString& file : patch) indicizzati << TFileIndice{file, cifre} << TFileIndice{file + QStringLiteral(".sha256"), {}};
+    const QString eseguibile = QDir(folder).filePath(NomeEseguibilePubblicato(QFileInfo(zip).fileName()) + QStringLiteral(".sha256"));
+    if (QFileInfo::exists(eseguibile)) indicizzati << TFileIndice{eseguibile, cifre};
+
     const QString ver = QDir(folder).filePath(Minuscolo(nome) + QStringLiteral(".ver"));
     if (!beta || !QFileInfo::exists(ver)) {
         const QByteArray line = (nome + u'|' + cifre + u'|' + data).toUtf8() + "\r\n";
         if (!ScriviVer(ver, line)) return Errore("cannot write the version file");
         // The version file is small: its signature alone covers it.
         if (!ScriviAccanto(ver, segreta, false)) return Errore("cannot write the version file's signature");
+        indicizzati << TFileIndice{ver, cifre};
     }
+    // The index last: it offers only files that are already in place.
+    if (!segreta.isEmpty() && !AggiornaIndice(root, indicizzati, segreta, giorni, &errore)) return Errore(qPrintable(errore));
     std::printf("%s\n", qPrintable(zip));
     for (const QString& file : patch) std::printf("%s\n", qPrintable(file));
     return 0;

@@ -119,6 +119,9 @@ protected:
         IniStr(QStringLiteral("SERVER"), QStringLiteral("RequireSignature"), obbligatoria ? QStringLiteral("1") : QStringLiteral("0"), false, true);
     }
 
+    // A server that publishes no index: each file's own signature decides.
+    void SenzaIndice() { QFile::remove(server.Root() + QStringLiteral("quorvane-index.txt")); }
+
     // Asks for the latest Mondrix as the store does (version file, then archive); true when it was placed.
     bool Aggiorna() {
         for (const QString& name : QDir(home.Path()).entryList(QDir::Files))
@@ -174,6 +177,7 @@ TEST_F(Firma, TheSettingsDecideWhatIsPlaced) {
         SCOPED_TRACE(c.nome);
         for (const QString& f : QDir(server.Root() + QStringLiteral("quorvane")).entryList(QDir::Files))
             QFile::remove(server.Root() + QStringLiteral("quorvane/") + f);
+        SenzaIndice();
         Pubblica(c.firmata);
         Impostazioni(c.conChiave ? (c.altraChiave ? altra : pubblica) : QString(), c.obbligatoria);
         EXPECT_EQ(Aggiorna(), c.posato);
@@ -206,6 +210,7 @@ TEST_F(Firma, AlteredPublicationsAreRefusedEvenWhenSignaturesAreOptional) {
         ASSERT_TRUE(ScriviPe(altro, QStringLiteral("1.0.0.0")));
         ASSERT_TRUE(server.Publish({QStringLiteral("--sign"), chiave, altro}));
         Pubblica(true);
+        SenzaIndice();
         ASSERT_TRUE(Aggiorna());  // as published, it is placed
         c.altera();
         EXPECT_FALSE(Aggiorna());
@@ -214,6 +219,7 @@ TEST_F(Firma, AlteredPublicationsAreRefusedEvenWhenSignaturesAreOptional) {
 
 TEST_F(Firma, ASignatureThatCannotBeFetchedRefusesTheFile) {
     Pubblica(true);
+    SenzaIndice();
     Impostazioni(pubblica, false);
     server.Restart({QStringLiteral("--status"), QStringLiteral("500"), QStringLiteral("--fault-only"), QStringLiteral(".sig")});
     server.UseAsUpdateServer();
@@ -223,6 +229,7 @@ TEST_F(Firma, ASignatureThatCannotBeFetchedRefusesTheFile) {
 TEST_F(Firma, PublishingUnsignedRemovesAnEarlierSignature) {
     Pubblica(true);
     ASSERT_TRUE(QFile::exists(server.Root() + QStringLiteral("quorvane/Mondrix2105.zip.sig")));
+    SenzaIndice();
     Pubblica(false);
     EXPECT_FALSE(QFile::exists(server.Root() + QStringLiteral("quorvane/Mondrix2105.zip.sig")));
     EXPECT_FALSE(QFile::exists(server.Root() + QStringLiteral("quorvane/mondrix.ver.sig")));
