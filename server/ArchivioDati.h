@@ -11,8 +11,9 @@ struct TRecordRicevuto;
 
 class TArchivioDati {
 public:
-    // `database`: a file name (SQLite) or "postgresql://[user[:password]@]host[:port]/dbname"
-    // ("host" and "port" query items may name a socket folder and its port; PGPASSWORD is honoured).
+    // `database`: a file name (SQLite) or "postgresql://[user@]host[:port]/dbname"
+    // ("host" and "port" query items may name a socket folder and its port; the
+    // password comes from PGPASSWORD or the password file, as for any PostgreSQL client).
     explicit TArchivioDati(QString database);
     ~TArchivioDati();
 
@@ -21,6 +22,7 @@ public:
     bool Salva(const TRecordRicevuto& record, QString* errore);
 
     bool isPostgres() const;
+    const QString& Database() const { return FDatabase; }
 
 private:
     template <class F>

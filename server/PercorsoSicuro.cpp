@@ -14,3 +14,9 @@ QString FileRichiesto(const QString& root, const QString& requestPath) {
     if (real.isEmpty() || !real.startsWith(base + u'/') || !QFileInfo(real).isFile()) return {};
     return real;
 }
+
+bool isDentroCartella(const QString& cartella, const QString& percorso) {
+    const QString base = QFileInfo(cartella).canonicalFilePath();
+    const QString reale = QFileInfo(percorso).canonicalFilePath();
+    return !base.isEmpty() && !reale.isEmpty() && (reale == base || reale.startsWith(base + u'/'));
+}

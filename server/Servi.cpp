@@ -3,6 +3,8 @@
 #include "CreaServer.h"
 #include "Guasti.h"
 #include "ArchivioDati.h"
+#include "LimitiCorpo.h"
+#include "PercorsoSicuro.h"
 #include "ServizioDati.h"
 #include "ServizioEco.h"
 #include "ServizioFile.h"
@@ -25,6 +27,20 @@ bool ScriviPorta(const QString& fileName, int port) {
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(QByteArray::number(port) + '\n');
     return file.commit();
+}
+
+// A handler's exception: its text goes to the log, the client gets a plain error.
+void RispondiEccezione(const httplib::Request& req, httplib::Response& res, std::exception_ptr eccezione) {
+    std::string testo = "unknown exception";
+    try {
+        if (eccezione) std::rethrow_exception(eccezione);
+    } catch (const std::exception& e) {
+        testo = e.what();
+    } catch (...) {
+    }
+    std::fprintf(stderr, "quorvane-server: %s %s failed: %s\n", req.method.c_str(), req.path.c_str(), testo.c_str());
+    res.status = 500;
+    res.set_content("500 Internal Server Error\n", "text/plain; charset=utf-8");
 }
 
 }  // namespace
@@ -103,11 +119,25 @@ int Servi(const QStringList& arguments) {
         std::fprintf(stderr, "quorvane-server: cannot use the record store: %s\n", qPrintable(errore));
         return 1;
     }
-    RegistraServizioDati(server, *archivio);
-    RegistraRedirect(server, redirect);
-    const auto ws = RegistraServizioWs(server, p, QDir(root).absolutePath());
+    const QString archivioWs = QDir(CartellaDati(p)).absoluteFilePath(QStringLiteral("ws"));
+    const auto ws = PreparaServizioWs(p, archivioWs, &errore);
+    if (!ws && !errore.isEmpty()) {
+        std::fprintf(stderr, "quorvane-server: cannot serve the web service: %s\n", qPrintable(errore));
+        return 1;
+    }
+    // What clients send is kept for the maker, never handed out with the published files.
+    if ((!archivio->isPostgres() && isDentroCartella(root, archivio->Database())) ||
+        (ws && isDentroCartella(root, archivioWs))) {
+        std::fprintf(stderr, "quorvane-server: the data folder (--data, --database) must lie outside --root\n");
+        return 2;
+    }
+    const auto limiti = std::make_shared<TLimitiCorpo>();
+    RegistraServizioDati(server, *limiti, *archivio);
+    if (ws) RegistraServizioWs(server, *limiti, ws);
     RegistraServizioFile(server, QDir(root).absolutePath(), guasti);
-    if (p.isSet(QStringLiteral("echo"))) RegistraServizioEco(server);
+    if (p.isSet(QStringLiteral("echo"))) RegistraServizioEco(server, *limiti);
+    TLimitiCorpo::Installa(server, limiti, GestoreRedirect(redirect));
+    server.set_exception_handler(RispondiEccezione);
 
     const std::string host = p.value(QStringLiteral("host")).toStdString();
     const int wanted = p.value(QStringLiteral("port")).toInt();

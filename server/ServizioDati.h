@@ -11,11 +11,14 @@ class Server;
 }
 class QCommandLineParser;
 class TArchivioDati;
+class TLimitiCorpo;
 
 // --data DIR, --database SPEC and --settings FILE (the clients' settings
 // file, whose SCRAMBLER section holds the keys when they are not the built-in ones).
 QList<QCommandLineOption> OpzioniServizioDati();
+// Where the server keeps what it receives: --data, or the user's data folder.
+QString CartellaDati(const QCommandLineParser& opzioni);
 // Takes the keys and opens the store the options name, ready for records;
-// none (and a reason) when it cannot be used.
+// none (and a reason) when it cannot be used, or when --database carries a password.
 std::unique_ptr<TArchivioDati> PreparaServizioDati(const QCommandLineParser& opzioni, QString* errore);
-void RegistraServizioDati(httplib::Server& server, TArchivioDati& archivio);
+void RegistraServizioDati(httplib::Server& server, TLimitiCorpo& limiti, TArchivioDati& archivio);

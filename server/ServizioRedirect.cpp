@@ -16,15 +16,15 @@ bool EstraiRedirect(QStringList& arguments, QList<TRedirect>& redirect) {
     return true;
 }
 
-void RegistraRedirect(httplib::Server& server, const QList<TRedirect>& redirect) {
-    if (redirect.isEmpty()) return;
+std::function<bool(const httplib::Request&, httplib::Response&)> GestoreRedirect(const QList<TRedirect>& redirect) {
+    if (redirect.isEmpty()) return {};
     // Matched before any route, so FROM is a plain path and needs no pattern escaping.
     std::map<std::string, std::string> verso;
     for (const TRedirect& r : redirect) verso[r.first.toStdString()] = r.second.toStdString();
-    server.set_pre_routing_handler([verso](const httplib::Request& req, httplib::Response& res) {
+    return [verso](const httplib::Request& req, httplib::Response& res) {
         const auto it = verso.find(req.path);
-        if (it == verso.end()) return httplib::Server::HandlerResponse::Unhandled;
+        if (it == verso.end()) return false;
         res.set_redirect(it->second, 302);
-        return httplib::Server::HandlerResponse::Handled;
-    });
+        return true;
+    };
 }

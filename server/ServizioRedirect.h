@@ -5,15 +5,18 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace httplib {
-class Server;
-}
+struct Request;
+struct Response;
+}  // namespace httplib
 
 using TRedirect = QPair<QString, QString>;
 
 // Takes every "--redirect FROM TO" out of the arguments; false when one lacks its values.
 bool EstraiRedirect(QStringList& arguments, QList<TRedirect>& redirect);
 
-// Registers the redirects; they take precedence over every route.
-void RegistraRedirect(httplib::Server& server, const QList<TRedirect>& redirect);
+// Answers a request that a redirect names (true), ahead of every route; none
+// when there are no redirects.
+std::function<bool(const httplib::Request&, httplib::Response&)> GestoreRedirect(const QList<TRedirect>& redirect);

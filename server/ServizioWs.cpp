@@ -1,21 +1,29 @@
 #include "ServizioWs.h"
 
+#include "LimitiCorpo.h"
 #include "ServizioWsFile.h"
 #include "ServizioWsStato.h"
+#include "UtentiWs.h"
 #include "common/Ansi.h"
 #include "common/ChiaviWs.h"
 #include "common/Scrambler.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUuid>
+#include <cstdio>
 #include <httplib.h>
 
 namespace {
 
+// Files and pictures travel inside the requests, in base64.
+constexpr std::size_t kMassimoRichiesta = 16 * 1024 * 1024;
+constexpr std::size_t kMassimoDirectory = 4 * 1024;
 constexpr auto kTipoJson = "application/json; charset=utf-8";
 constexpr int kErroreRichiesta = 2;
 constexpr int kErroreSessione = 3;
@@ -109,6 +117,7 @@ public:
         if (nome == QStringLiteral("close")) {
             std::lock_guard<std::mutex> l(S->Mutex);
             S->Sessioni.remove(codice);
+            S->Cambio.notify_all();  // its long polls end
             return Rispondi(res, Successo());
         }
         if (nome == S->RichiestaSenzaSessione) {
@@ -116,13 +125,15 @@ public:
             S->Sessioni.remove(codice);
             return Rispondi(res, Errore(kSessioneScaduta, QStringLiteral("Sessione scaduta")));
         }
-        if (!isSessioneValida(app, codice))
-            return Rispondi(res, Errore(kErroreSessione, QStringLiteral("Sessione non valida")));
+        bool scaduta = false;
+        const auto sessione = Sessione(app, codice, scaduta);
+        if (scaduta) return Rispondi(res, Errore(kSessioneScaduta, QStringLiteral("Sessione scaduta")));
+        if (!sessione) return Rispondi(res, Errore(kErroreSessione, QStringLiteral("Sessione non valida")));
         if (nome == QStringLiteral("CheckSession")) return Rispondi(res, Successo());
         if (nome == QStringLiteral("GetDeviceID")) return RispondiTesto(res, NuovoDeviceID());
         if (TogliVuota()) return res.set_content("", "text/plain");
-        if (RispondiFileWs(*S, app, nome, *json, res)) return;
-        Applicazione(app, nome, loop, testo, res);
+        if (RispondiFileWs(*S, app, nome, *json, sessione->Utente, res)) return;
+        Applicazione(app, codice, nome, loop, testo, res);
     }
 
 private:
@@ -157,7 +168,8 @@ private:
         const QString codice = QUuid::createUuid().toString(QUuid::Id128);
         {
             std::lock_guard<std::mutex> l(S->Mutex);
-            S->Sessioni.insert(codice, {app, user, descr});
+            TogliScadute();
+            S->Sessioni.insert(codice, {app, user, descr, conosciuto, TOrologioWs::now()});
         }
         QJsonObject r = Successo();
         r.insert(QStringLiteral("SessionCode"), codice);
@@ -176,10 +188,26 @@ private:
                isOraVicina(chiaro.right(14), QStringLiteral("yyyyMMddHHmmss"));
     }
 
-    bool isSessioneValida(const QString& app, const QString& codice) {
+    bool isScaduta(const TSessioneWs& s) const { return TOrologioWs::now() - s.Ultima > S->DurataSessione; }
+
+    // Called under the lock.
+    void TogliScadute() {
+        S->Sessioni.removeIf([this](const auto& s) { return isScaduta(s.value()); });
+    }
+
+    // The session of the code, used now; none when it is unknown, of another
+    // app, or unused for too long (`scaduta`: it is dropped).
+    std::optional<TSessioneWs> Sessione(const QString& app, const QString& codice, bool& scaduta) {
         std::lock_guard<std::mutex> l(S->Mutex);
-        const auto s = S->Sessioni.constFind(codice);
-        return !codice.isEmpty() && s != S->Sessioni.constEnd() && s->App == app;
+        const auto s = S->Sessioni.find(codice);
+        if (codice.isEmpty() || s == S->Sessioni.end() || s->App != app) return std::nullopt;
+        if (isScaduta(*s)) {
+            S->Sessioni.erase(s);
+            scaduta = true;
+            return std::nullopt;
+        }
+        s->Ultima = TOrologioWs::now();
+        return *s;
     }
 
     static QString NuovoDeviceID() {
@@ -199,8 +227,8 @@ private:
     // The reference server has no application logic: a request is answered
     // with what it carried, and becomes the news of its channel for the long
     // polls on the same request name.
-    void Applicazione(const QString& app, const QString& nome, const TLoop& loop, const QString& testo,
-                      httplib::Response& res) {
+    void Applicazione(const QString& app, const QString& codice, const QString& nome, const TLoop& loop,
+                      const QString& testo, httplib::Response& res) {
         const QString chiave = app + u'/' + nome;
         std::unique_lock<std::mutex> l(S->Mutex);
         if (!loop.Presente) {
@@ -216,10 +244,17 @@ private:
         }
         bool ok = false;
         const qint64 visto = loop.Dati.toLongLong(&ok);
-        // Answer a second before the client's own time-out.
-        const int attesaMs = qBound(500, loop.Secondi * 1000 - 1000, 600000);
+        // Answer a second before the client's own time-out, and never hold a
+        // worker longer than the server allows: the client simply asks again.
+        using std::chrono::milliseconds;
+        const milliseconds chiesta = std::max(milliseconds(500), milliseconds(loop.Secondi * 1000 - 1000));
+        const milliseconds attesa = std::min<milliseconds>(chiesta, S->AttesaMassima);
+        const auto chiusa = [&] { return !S->Sessioni.contains(codice); };
         const auto cambiato = [&] { return !ok || S->Canali.value(chiave).Numero != visto; };
-        S->Cambio.wait_for(l, std::chrono::milliseconds(attesaMs), cambiato);
+        S->Cambio.wait_for(l, attesa, [&] { return cambiato() || chiusa(); });
+        if (chiusa()) return Rispondi(res, Errore(kSessioneScaduta, QStringLiteral("Sessione scaduta")));
+        // The wait was the session's use too.
+        S->Sessioni[codice].Ultima = TOrologioWs::now();
         const TCanaleWs canale = S->Canali.value(chiave);
         const bool novita = cambiato();
         l.unlock();
@@ -259,13 +294,22 @@ void Directory(TStatoWs& stato, const httplib::Request& req, httplib::Response& 
 }  // namespace
 
 QList<QCommandLineOption> OpzioniServizioWs() {
+    QCommandLineOption vecchio(QStringLiteral("ws-user"), QStringLiteral("Refused: see --ws-users."), QStringLiteral("user"));
+    vecchio.setFlags(QCommandLineOption::HiddenFromHelp);
     return {
         {QStringLiteral("ws-app"), QStringLiteral("Serve the web-service protocol for this app code (repeatable)."),
          QStringLiteral("code")},
-        {QStringLiteral("ws-user"), QStringLiteral("A web-service user (repeatable)."),
-         QStringLiteral("name:password[:description]")},
+        {QStringLiteral("ws-users"),
+         QStringLiteral("The web-service users, one name:password[:description] a line (or in the "
+                        "QUORVANE_WS_USERS environment variable). Only they may put and delete files."),
+         QStringLiteral("file")},
+        vecchio,
         {QStringLiteral("ws-directory"), QStringLiteral("A customer code of the directory (repeatable)."),
          QStringLiteral("code=remote,local")},
+        {QStringLiteral("ws-session-timeout"), QStringLiteral("A session unused this long expires (default 1800)."),
+         QStringLiteral("seconds"), QStringLiteral("1800")},
+        {QStringLiteral("ws-poll-timeout"), QStringLiteral("The longest a long poll waits (default 60)."),
+         QStringLiteral("seconds"), QStringLiteral("60")},
         {QStringLiteral("ws-empty"), QStringLiteral("Test fault: answer the first N application requests empty."),
          QStringLiteral("n")},
         {QStringLiteral("ws-session-invalid"),
@@ -273,24 +317,45 @@ QList<QCommandLineOption> OpzioniServizioWs() {
     };
 }
 
-std::shared_ptr<TStatoWs> RegistraServizioWs(httplib::Server& server, const QCommandLineParser& opzioni,
-                                              const QString& root) {
+std::shared_ptr<TStatoWs> PreparaServizioWs(const QCommandLineParser& opzioni, const QString& archivio,
+                                             QString* errore) {
+    if (opzioni.isSet(QStringLiteral("ws-user"))) {
+        *errore = QStringLiteral("--ws-user put a password where every user's process list shows it: "
+                                 "list the users in a file (--ws-users FILE) or in QUORVANE_WS_USERS");
+        return nullptr;
+    }
     auto stato = std::make_shared<TStatoWs>();
     for (const QString& app : opzioni.values(QStringLiteral("ws-app")))
         if (!app.trimmed().isEmpty()) stato->App << app.trimmed().toUpper();
     if (stato->App.isEmpty()) return nullptr;
-    stato->Root = root;
-    for (const QString& u : opzioni.values(QStringLiteral("ws-user"))) {
-        const QStringList parti = u.split(u':');
-        if (parti.size() >= 2) stato->Utenti.insert(parti.at(0), {parti.at(1), parti.value(2), {}});
+    stato->Archivio = archivio;
+    if (!QDir().mkpath(archivio)) {
+        *errore = QStringLiteral("cannot make the web-service store ") + archivio;
+        return nullptr;
     }
+    if (opzioni.isSet(QStringLiteral("ws-users"))) {
+        QFile file(opzioni.value(QStringLiteral("ws-users")));
+        if (!file.open(QIODevice::ReadOnly)) {
+            *errore = QStringLiteral("cannot read the users file ") + file.fileName();
+            return nullptr;
+        }
+        if (!LeggiUtentiWs(QString::fromUtf8(file.readAll()), file.fileName(), stato->Utenti, errore)) return nullptr;
+    }
+    if (!LeggiUtentiWs(qEnvironmentVariable("QUORVANE_WS_USERS"), QStringLiteral("QUORVANE_WS_USERS"), stato->Utenti,
+                       errore))
+        return nullptr;
     for (const QString& d : opzioni.values(QStringLiteral("ws-directory"))) {
         const qsizetype uguale = d.indexOf(u'=');
         if (uguale > 0) stato->Directory.insert(d.left(uguale), d.mid(uguale + 1).split(u','));
     }
+    stato->DurataSessione = std::chrono::seconds(std::max(1, opzioni.value(QStringLiteral("ws-session-timeout")).toInt()));
+    stato->AttesaMassima = std::chrono::seconds(std::max(1, opzioni.value(QStringLiteral("ws-poll-timeout")).toInt()));
     stato->VuoteDaDare = opzioni.value(QStringLiteral("ws-empty")).toInt();
     stato->RichiestaSenzaSessione = opzioni.value(QStringLiteral("ws-session-invalid"));
+    return stato;
+}
 
+void RegistraServizioWs(httplib::Server& server, TLimitiCorpo& limiti, const std::shared_ptr<TStatoWs>& stato) {
     auto servizio = std::make_shared<TServizioWs>(stato);
     QStringList alternative;
     for (const QString& app : stato->App)
@@ -299,11 +364,14 @@ std::shared_ptr<TStatoWs> RegistraServizioWs(httplib::Server& server, const QCom
         try {
             servizio->Gestisci(app, QString::fromStdString(req.matches[req.matches.size() - 1]), req, res);
         } catch (const std::exception& e) {
-            Rispondi(res, Errore(kErroreRichiesta, QStringLiteral("Errore del server: ") + QString::fromUtf8(e.what())));
+            // What went wrong inside is the log's business, not the client's.
+            std::fprintf(stderr, "quorvane-server: web-service request %s failed: %s\n", req.path.c_str(), e.what());
+            Rispondi(res, Errore(kErroreRichiesta, QStringLiteral("Errore del server")));
         }
     };
     if (!alternative.isEmpty()) {
         const std::string modello = "/(?:" + alternative.join(u'|').toStdString() + ")/([A-Za-z][A-Za-z0-9_]{0,63})";
+        limiti.Consenti("POST", modello, kMassimoRichiesta);
         server.Post(modello, [gestisci](const httplib::Request& req, httplib::Response& res) {
             const QString percorso = QString::fromStdString(req.path);
             gestisci(percorso.section(u'/', 1, 1).toUpper(), req, res);
@@ -312,14 +380,15 @@ std::shared_ptr<TStatoWs> RegistraServizioWs(httplib::Server& server, const QCom
     // Requests that reach the server without an app part: the NONE app, and
     // the few that a client sends before it knows an address with one.
     const bool none = stato->App.contains(QStringLiteral("NONE"));
+    limiti.Consenti("POST", "/([A-Za-z][A-Za-z0-9_]{0,63})", kMassimoRichiesta);
     server.Post("/([A-Za-z][A-Za-z0-9_]{0,63})", [gestisci, none](const httplib::Request& req, httplib::Response& res) {
         const QString nome = QString::fromStdString(req.matches[1]);
         if (none || isRichiestaSenzaApp(nome)) return gestisci(QStringLiteral("NONE"), req, res);
         res.status = 404;
     });
-    if (!stato->Directory.isEmpty())
-        server.Post("/getDKSwservice.php", [stato](const httplib::Request& req, httplib::Response& res) {
-            Directory(*stato, req, res);
-        });
-    return stato;
+    if (stato->Directory.isEmpty()) return;
+    limiti.Consenti("POST", "/getDKSwservice.php", kMassimoDirectory);
+    server.Post("/getDKSwservice.php", [stato](const httplib::Request& req, httplib::Response& res) {
+        Directory(*stato, req, res);
+    });
 }

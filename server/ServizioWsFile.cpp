@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kErroreFile = 6;
+constexpr int kErrorePermesso = 7;
 
 void Rispondi(httplib::Response& res, const QJsonObject& json) {
     res.set_content(QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString(), "application/json; charset=utf-8");
@@ -22,8 +23,8 @@ void Rispondi(httplib::Response& res, const QJsonObject& json) {
 
 void Testo(httplib::Response& res, const char* testo) { res.set_content(testo, "text/plain; charset=utf-8"); }
 
-void Errore(httplib::Response& res, const QString& messaggio) {
-    Rispondi(res, {{QStringLiteral("SuccessStatus"), false}, {QStringLiteral("CodeError"), kErroreFile},
+void Errore(httplib::Response& res, const QString& messaggio, int codice = kErroreFile) {
+    Rispondi(res, {{QStringLiteral("SuccessStatus"), false}, {QStringLiteral("CodeError"), codice},
                    {QStringLiteral("ErrorMessage"), messaggio}});
 }
 
@@ -112,8 +113,12 @@ QByteArray LeggiDati(const QJsonObject& json, bool& ok) {
 }  // namespace
 
 bool RispondiFileWs(TStatoWs& stato, const QString& app, const QString& request, const QJsonObject& json,
-                    httplib::Response& res) {
-    const QString base = stato.Root + QStringLiteral("/ws/") + app.toLower();
+                    bool puoScrivere, httplib::Response& res) {
+    const bool scrive = request == QStringLiteral("PutFile") || request == QStringLiteral("PutImage") ||
+                        request == QStringLiteral("DeleteImage");
+    if (scrive && !puoScrivere)
+        return Errore(res, QStringLiteral("Operazione riservata agli utenti con nome e password"), kErrorePermesso), true;
+    const QString base = stato.Archivio + u'/' + app.toLower();
     const QString file = base + QStringLiteral("/files");
     const QString immagini = base + QStringLiteral("/images");
     QDir().mkpath(file);

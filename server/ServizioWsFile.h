@@ -1,8 +1,9 @@
 #pragma once
 // The web-service file and picture requests: GetFile, PutFile, GetImage,
-// PutImage, DeleteImage, under Root/ws/<app>/files and Root/ws/<app>/images.
+// PutImage, DeleteImage, under Archivio/<app>/files and Archivio/<app>/images.
 // A copy whose CRC the client already holds is answered "NOTMODIFIED", a
-// missing one "NOTFOUND"; names that would leave their folder are refused.
+// missing one "NOTFOUND"; names that would leave their folder are refused, and
+// so are puts and deletes of a session that is no configured user's.
 #include <QJsonObject>
 #include <QString>
 
@@ -13,4 +14,4 @@ struct TStatoWs;
 
 // False when Request is none of these.
 bool RispondiFileWs(TStatoWs& stato, const QString& app, const QString& request, const QJsonObject& json,
-                    httplib::Response& res);
+                    bool puoScrivere, httplib::Response& res);

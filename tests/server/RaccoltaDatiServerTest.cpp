@@ -1,14 +1,15 @@
 // The data-collection endpoints of quorvane-server as a black box: raw form
 // posts on a socket, the records read back from the store it writes.
+#include "RichiestaGrezza.h"
 #include "common/FirmaRecord.h"
 #include "support/PostgresProcess.h"
+#include "support/ScopedEnv.h"
 #include "support/ServerProcess.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlQuery>
-#include <QTcpSocket>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -28,23 +29,10 @@ QByteArray Form(const QString& data, const QString& keycall) {
     return "data=" + QUrl::toPercentEncoding(data) + "&keycall=" + QUrl::toPercentEncoding(keycall);
 }
 
-struct Risposta {
-    int status = 0;
-    QByteArray corpo;
-};
+using Risposta = RispostaHttp;
 
 Risposta Posta(int port, const QByteArray& path, const QByteArray& body) {
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port));
-    if (!socket.waitForConnected(5000)) return {};
-    socket.write("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    QByteArray all;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000)) all += socket.readAll();
-    all += socket.readAll();
-    const qsizetype end = all.indexOf("\r\n\r\n");
-    return {all.mid(9, 3).toInt(), end < 0 ? QByteArray() : all.mid(end + 4)};
+    return InviaHttp(port, TestoRichiesta("POST", path, "Content-Type: application/x-www-form-urlencoded\r\n", body));
 }
 
 // The rows of a table, each as its fields joined by "|" (the id and the time left out).
@@ -126,6 +114,25 @@ TEST(RaccoltaDatiServer, RefusesWhatItCannotTrustAndStoresNothing) {
     EXPECT_EQ(Posta(server.Port(), kPercorsoVuro, Form(vuro, KeycallRecord(vuro, ChiaveRecordVuro()))).corpo, "ACCEPT");
 }
 
+// What the store says of its failure stays in the server's log.
+TEST(RaccoltaDatiServer, AStoreFailureIsNotDescribedToTheClient) {
+    ServerProcess server;
+    ASSERT_TRUE(server.isRunning());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("guasto"));
+        db.setDatabaseName(server.DatabaseFile());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE dati_fattura_elettronica")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("guasto"));
+    const QString fe = RecordFE();
+    const Risposta r = Posta(server.Port(), kPercorsoFE, Form(fe, KeycallRecord(fe, ChiaveRecordFE())));
+    EXPECT_EQ(r.status, 500);
+    EXPECT_EQ(r.corpo, "REFUSED: not stored");
+}
+
 TEST(RaccoltaDatiServer, StoresInPostgreSQL) {
     if (PostgresProcess::BinFolder().isEmpty()) GTEST_SKIP() << "PostgreSQL server binaries are not installed";
     PostgresProcess postgres;
@@ -148,6 +155,22 @@ TEST(RaccoltaDatiServer, StoresInPostgreSQL) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("pg"));
     EXPECT_EQ(righe, QStringList{fe});
+}
+
+// The password comes from the environment, as for any PostgreSQL client.
+TEST(RaccoltaDatiServer, PostgreSQLPasswordFromTheEnvironment) {
+    if (PostgresProcess::BinFolder().isEmpty()) GTEST_SKIP() << "PostgreSQL server binaries are not installed";
+    const ScopedEnv password("PGPASSWORD", "Segreta.1");
+    PostgresProcess postgres(QStringLiteral("Segreta.1"));
+    ASSERT_TRUE(postgres.isRunning()) << postgres.Error().toStdString();
+    ServerProcess server({QStringLiteral("--database"), postgres.Url()});
+    ASSERT_TRUE(server.isRunning());
+    const QString fe = RecordFE();
+    EXPECT_EQ(Posta(server.Port(), kPercorsoFE, Form(fe, KeycallRecord(fe, ChiaveRecordFE()))).corpo, "ACCEPT");
+
+    const ScopedEnv sbagliata("PGPASSWORD", "segreta.1");
+    server.Restart({QStringLiteral("--database"), postgres.Url()});
+    EXPECT_FALSE(server.isRunning());
 }
 
 TEST(RaccoltaDatiServer, UnreachableStoreStopsTheServerAtStart) {

@@ -1,4 +1,5 @@
 // quorvane-server as a black box: raw HTTP on a socket, and its publish command.
+#include "RichiestaGrezza.h"
 #include "common/EstraiZip.h"
 #include "common/PatchBinario.h"
 #include "support/PeFixture.h"
@@ -7,43 +8,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Risposta {
-    int status = 0;
-    QByteArray intestazioni;
-    QByteArray corpo;
-    QByteArray Intestazione(const QByteArray& nome) const {
-        const QByteArray prefisso = nome.toLower() + ':';
-        for (const QByteArray& line : intestazioni.split('\n'))
-            if (line.toLower().startsWith(prefisso)) return line.mid(prefisso.size()).trimmed();
-        return {};
-    }
-    qint64 ContentLength() const {
-        const QByteArray v = Intestazione("Content-Length");
-        return v.isEmpty() ? -1 : v.toLongLong();
-    }
-};
+using Risposta = RispostaHttp;
 
-// One request sent as written (the path is not cleaned up), read to the close.
 Risposta Richiesta(const ServerProcess& server, const QByteArray& method, const QByteArray& path) {
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(server.Port()));
-    if (!socket.waitForConnected(5000)) return {};
-    socket.write(method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-    QByteArray all;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000)) all += socket.readAll();
-    all += socket.readAll();
-    Risposta r;
-    const qsizetype end = all.indexOf("\r\n\r\n");
-    r.intestazioni = all.left(end);
-    r.corpo = end < 0 ? QByteArray() : all.mid(end + 4);
-    r.status = all.mid(9, 3).toInt();
-    return r;
+    return InviaHttp(server.Port(), TestoRichiesta(method, path));
 }
 
 QByteArray Leggi(const QString& path) {

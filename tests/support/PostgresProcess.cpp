@@ -44,7 +44,7 @@ bool PostgresProcess::Run(const QString& program, const QStringList& arguments, 
     return true;
 }
 
-PostgresProcess::PostgresProcess() {
+PostgresProcess::PostgresProcess(const QString& password) {
     const QString bin = BinFolder();
     if (bin.isEmpty() || !FDir.isValid()) {
         FError = QStringLiteral("PostgreSQL is not installed");
@@ -58,11 +58,20 @@ PostgresProcess::PostgresProcess() {
         }
     }
     const QString data = FDir.path() + QStringLiteral("/data");
-    if (!Run(bin + QStringLiteral("initdb"),
-             {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-A"),
-              QStringLiteral("trust"), QStringLiteral("--no-sync")},
-             120000))
-        return;
+    QStringList initdb{QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("--no-sync")};
+    if (password.isEmpty()) {
+        initdb << QStringLiteral("-A") << QStringLiteral("trust");
+    } else {
+        QFile file(FDir.path() + QStringLiteral("/password"));
+        if (!file.open(QIODevice::WriteOnly)) {
+            FError = QStringLiteral("cannot write the password file");
+            return;
+        }
+        file.write(password.toUtf8() + '\n');
+        file.close();
+        initdb << QStringLiteral("-A") << QStringLiteral("scram-sha-256") << QStringLiteral("--pwfile=") + file.fileName();
+    }
+    if (!Run(bin + QStringLiteral("initdb"), initdb, 120000)) return;
     QString executable;
     const QStringList args = AsOwner(bin + QStringLiteral("postgres"),
                                      {QStringLiteral("-D"), data, QStringLiteral("-k"), FDir.path(), QStringLiteral("-p"),

@@ -2,7 +2,8 @@
 // A throw-away PostgreSQL server for the life of the object: its own cluster
 // in a temporary folder, listening only on a socket in that folder. Under
 // root the cluster belongs to the "postgres" account (the server refuses to
-// run as root).
+// run as root). Without a password every connection is trusted; with one,
+// the account "postgres" must give it (PGPASSWORD, for instance).
 #include "support/ProcessoFiglio.h"
 
 #include <QString>
@@ -10,7 +11,7 @@
 
 class PostgresProcess {
 public:
-    PostgresProcess();
+    explicit PostgresProcess(const QString& password = {});
     ~PostgresProcess();
 
     // The folder of initdb and postgres; empty when PostgreSQL is not installed.

@@ -53,7 +53,9 @@ void ServerProcess::UseAsDataServer() const {
     IniStr(QStringLiteral("SERVER"), QStringLiteral("WebHost"), BaseUrl(), false, true);
 }
 
-QString ServerProcess::DatabaseFile() const { return FWork.path() + QStringLiteral("/raccolta-dati.sqlite"); }
+QString ServerProcess::DatabaseFile() const { return DataFolder() + QStringLiteral("raccolta-dati.sqlite"); }
+
+QString ServerProcess::DataFolder() const { return FWork.path() + u'/'; }
 
 void ServerProcess::Start(const QStringList& extraArguments) {
     const QString portFile = FWork.path() + QStringLiteral("/port");

@@ -42,6 +42,9 @@ public:
     void UseAsDataServer() const;
     // The SQLite file of the records it accepted (unless "--database" named another store).
     QString DatabaseFile() const;
+    // Where it keeps what clients send ("--data"), outside the publishing
+    // folder: the records and, under "ws/<app>/", the web-service files. Ends in a separator.
+    QString DataFolder() const;
 
     static QString Executable();
 

@@ -82,10 +82,6 @@ private:
     QTimer FTimer;
 };
 
-QStringList ArgomentiUtente() {
-    return ArgomentiWs({QStringLiteral("--ws-user"), QStringLiteral("mario:Segreta.1:Mario Rossi")});
-}
-
 }  // namespace
 
 TEST(WsCallComponente, WithoutClientOnlyWarns) {
@@ -157,7 +153,7 @@ TEST(WsLoginFinestra, NoKeychainServiceKeepsNoPassword) {
     QTemporaryDir vuota;
     const QByteArray prima = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + vuota.path() + "/nessun-bus").toLocal8Bit());
-    ServerProcess server(ArgomentiUtente());
+    ServerProcess server(ArgomentiConUtente());
     ASSERT_TRUE(server.isRunning());
     TwsCall wsCall;
     wsCall.wsClient = NuovoClient(IndirizzoDi(server));
@@ -178,7 +174,7 @@ TEST(WsLoginFinestra, RemembersThePasswordInTheKeychain) {
     const ServizioSegreti& segreti = ServizioSegreti::DelProcesso();
     if (!segreti.isAttivo()) GTEST_SKIP() << "no secret service could start: " << segreti.Motivo().toStdString();
     TempHome home;
-    ServerProcess server(ArgomentiUtente());
+    ServerProcess server(ArgomentiConUtente());
     ASSERT_TRUE(server.isRunning());
     TwsCall wsCall;
     wsCall.wsClient = NuovoClient(IndirizzoDi(server));

@@ -5,7 +5,9 @@
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -23,6 +25,25 @@ inline QString IndirizzoDi(const ServerProcess& server) { return QStringLiteral(
 
 inline QStringList ArgomentiWs(const QStringList& altri = {}) {
     return QStringList{QStringLiteral("--ws-app"), QStringLiteral("QVTEST")} + altri;
+}
+
+// The same with one user, "mario" (password "Segreta.1", "Mario Rossi"),
+// listed in a file as the server takes its secrets.
+inline QStringList ArgomentiConUtente(const QStringList& altri = {}) {
+    static QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("utenti"));
+    QFile utenti(file);
+    if (utenti.open(QIODevice::WriteOnly)) utenti.write("mario:Segreta.1:Mario Rossi\n");
+    return ArgomentiWs(QStringList{QStringLiteral("--ws-users"), file} + altri);
+}
+
+// A client that logs in as that user: only users may put and delete files.
+inline std::shared_ptr<TwsClient> NuovoClientUtente(const QString& indirizzo) {
+    auto client = NuovoClient(indirizzo);
+    client->UserLogin = true;
+    client->UserName = QStringLiteral("mario");
+    client->SetPassword(QStringLiteral("Segreta.1"), true);
+    return client;
 }
 
 // One delivered reply of an Asyn call.

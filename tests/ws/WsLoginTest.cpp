@@ -157,7 +157,7 @@ TEST(WsLogin, AlternativePortWhenTheMainOneIsClosed) {
 
 TEST(WsLogin, UserLoginWithScrambledPassword) {
     TempHome home;
-    ServerProcess server(ArgomentiWs({QStringLiteral("--ws-user"), QStringLiteral("mario:Segreta.1:Mario Rossi")}));
+    ServerProcess server(ArgomentiConUtente());
     ASSERT_TRUE(server.isRunning());
     struct Caso {
         const char* nome;

@@ -8,9 +8,10 @@
 
 TEST(WsServer, BadInputGetsAnErrorReply) {
     TempHome home;
-    ServerProcess server(ArgomentiWs({QStringLiteral("--ws-directory"), QStringLiteral("ABC123=a,b")}));
+    ServerProcess server(ArgomentiConUtente({QStringLiteral("--ws-directory"), QStringLiteral("ABC123=a,b")}));
     ASSERT_TRUE(server.isRunning());
-    auto client = NuovoClient(IndirizzoDi(server));
+    // A user's session, which may write: the names and contents are what is refused.
+    auto client = NuovoClientUtente(IndirizzoDi(server));
     ASSERT_TRUE(client->Login(5000));
     const QString sessione = QStringLiteral("\"SessionCode\": \"") + client->SessionCode() + u'"';
     struct Caso {

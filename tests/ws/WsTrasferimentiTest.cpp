@@ -28,9 +28,9 @@ void Scrivi(const QString& file, const QByteArray& bytes) {
 
 TEST(WsTrasferimenti, FilesRoundTripAndTheSecondReadHitsTheCrc) {
     TempHome home;
-    ServerProcess server(ArgomentiWs());
+    ServerProcess server(ArgomentiConUtente());
     ASSERT_TRUE(server.isRunning());
-    auto client = NuovoClient(IndirizzoDi(server));
+    auto client = NuovoClientUtente(IndirizzoDi(server));
     struct Caso {
         const char* nome;
         QString file;
@@ -51,7 +51,7 @@ TEST(WsTrasferimenti, FilesRoundTripAndTheSecondReadHitsTheCrc) {
         client->AsynPutFile(r.Evento(), locale, QStringLiteral("clienti/a1"), QStringLiteral("put"), 10000);
         ASSERT_TRUE(r.Attendi(1));
         EXPECT_FALSE(r.Risposte[0].Error) << r.Risposte[0].ErrorMsg.toStdString();
-        EXPECT_EQ(Leggi(server.Root() + QStringLiteral("ws/qvtest/files/clienti/a1/") + c.file), c.contenuto);
+        EXPECT_EQ(Leggi(server.DataFolder() + QStringLiteral("ws/qvtest/files/clienti/a1/") + c.file), c.contenuto);
 
         const QString arrivo = home.File(QStringLiteral("ricevuti"));
         for (const QString& atteso : {home.File(QStringLiteral("ricevuti/")) + c.file, QStringLiteral("NOT MODIFIED (CRC)")}) {
@@ -62,7 +62,7 @@ TEST(WsTrasferimenti, FilesRoundTripAndTheSecondReadHitsTheCrc) {
             EXPECT_EQ(Leggi(arrivo + u'/' + c.file), c.contenuto);
         }
         // A newer copy on the server is sent again.
-        server.Write(QStringLiteral("ws/qvtest/files/clienti/a1/") + c.file, "nuovo");
+        Scrivi(server.DataFolder() + QStringLiteral("ws/qvtest/files/clienti/a1/") + c.file, "nuovo");
         client->AsynGetFile(r.Evento(), c.file, QStringLiteral("clienti/a1"), arrivo, {}, 10000);
         ASSERT_TRUE(r.Attendi(r.Risposte.size() + 1));
         EXPECT_EQ(Leggi(arrivo + u'/' + c.file), QByteArray("nuovo"));
@@ -80,9 +80,9 @@ TEST(WsTrasferimenti, FilesRoundTripAndTheSecondReadHitsTheCrc) {
 
 TEST(WsTrasferimenti, PicturesRoundTripThroughTheCache) {
     TempHome home;
-    ServerProcess server(ArgomentiWs());
+    ServerProcess server(ArgomentiConUtente());
     ASSERT_TRUE(server.isRunning());
-    auto client = NuovoClient(IndirizzoDi(server));
+    auto client = NuovoClientUtente(IndirizzoDi(server));
     QImage immagine(400, 200, QImage::Format_RGB32);
     immagine.fill(Qt::darkCyan);
     const QString locale = home.File(QStringLiteral("foto.png"));
@@ -92,7 +92,7 @@ TEST(WsTrasferimenti, PicturesRoundTripThroughTheCache) {
     client->PutProductImage(r.Evento(), locale, QStringLiteral("P001"), QStringLiteral("fronte.png"), {}, 10000);
     ASSERT_TRUE(r.Attendi(1));
     ASSERT_FALSE(r.Risposte[0].Error) << r.Risposte[0].ErrorMsg.toStdString();
-    const QString remoto = server.Root() + QStringLiteral("ws/qvtest/images/PRODUCT/P001/fronte.jpg");
+    const QString remoto = server.DataFolder() + QStringLiteral("ws/qvtest/images/PRODUCT/P001/fronte.jpg");
     EXPECT_EQ(QImage(remoto).size(), QSize(400, 200));
 
     // Whole picture and miniature, each cached apart; the second read finds its CRC.
