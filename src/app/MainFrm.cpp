@@ -323,8 +323,13 @@ void TMainFrm::FormShow() {
     SetAlignOf(layPage, alClient);
     Realign();
     CreaMenuTop();
-    AutoAggiornamento->AggiornaQuorvane(QCoreApplication::arguments().mid(1));
+    // With an access password the program's own update waits until it has been given.
     if (QFile::exists(Contesto().DirectoryHome + QStringLiteral("upgpsw.dat"))) RichiestaPassword();
+    else AvviaAutoAggiornamento();
+}
+
+void TMainFrm::AvviaAutoAggiornamento() {
+    AutoAggiornamento->AggiornaQuorvane(QCoreApplication::arguments().mid(1));
 }
 
 QList<TSpeedButton*> TMainFrm::Tabs() const { return {btTabAggiornamenti, btTabSetup, btTabStore}; }

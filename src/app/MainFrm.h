@@ -72,6 +72,7 @@ public:
     void TabClick(QObject* sender);
     void AdattaRicerca();
     void layMasterMenuClick();
+    // Asks for the access password; until it is given nothing else in the window acts.
     void RichiestaPassword();
     // Shows a dialog-like page in the overlay host over a frozen picture of the page.
     void ApriOverlay(const QString& pageClass, int sizePerc, bool bkClickGoBack, int id1 = 0,
@@ -106,9 +107,13 @@ private:
     void SwipeMenuFrameEvent(const QString& eventType);
     void SwipeMenuFrameStartEndWait(bool startWait, const QString& msg);
     void ChiudiOverlay();
+    // Ends the program: the window takes no more input and closes.
+    void Esci();
+    void AvviaAutoAggiornamento();
     void tmChiudiTimer();
     QList<TSpeedButton*> Tabs() const;
 
     bool FMostrato = false;
     bool FAssistenzaVisibile = false;
+    bool FAccessoInAttesa = false;  // the access password is being asked for
 };

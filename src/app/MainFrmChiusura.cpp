@@ -3,7 +3,10 @@
 #include "app/MainFrm.h"
 #include "common/Contesto.h"
 #include "ui/frame/SwipeMenu.h"
+#include "ui/kit/BloccoDietro.h"
+#include "ui/kit/Layout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -34,9 +37,11 @@ void TMainFrm::tmChiudiTimer() {
     close();
 }
 
-// The hardware back key reaches the swipe menu.
+// The hardware back key reaches the swipe menu, unless it was meant for an
+// overlay or the pages lie under one.
 void TMainFrm::keyReleaseEvent(QKeyEvent* e) {
-    int key = e->key() == Qt::Key_Back ? TSwipeMenu::TastoIndietro : 0;
+    const bool coperta = IsDentroOverlay(QApplication::focusWidget()) || !layPage->isEnabled();
+    int key = e->key() == Qt::Key_Back && !coperta ? TSwipeMenu::TastoIndietro : 0;
     if (key && !SwipeMenu->FormKeyUp(key)) {
         e->accept();
         return;

@@ -12,24 +12,31 @@
 #include "ui/kit/Text.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
-void TMainFrm::RichiestaPassword() { ApriOverlay(QStringLiteral("TfmMsgDialogInput"), 100, true, 1); }
+void TMainFrm::RichiestaPassword() {
+    FAccessoInAttesa = true;
+    ApriOverlay(QStringLiteral("TfmMsgDialogInput"), 100, true, 1);
+    // Without its question the window would open to anyone: it goes as soon as it has been shown.
+    if (!isOverlayAperto()) {
+        setEnabled(false);
+        QTimer::singleShot(0, this, [this] { Esci(); });
+    }
+}
 
 void TMainFrm::ApriOverlay(const QString& pageClass, int sizePerc, bool bkClickGoBack, int id1,
                            const QString& stData1) {
+    // The menu goes first: the keyboard then comes back to its button when the overlay goes.
+    popMenu->ClosePopup();
     wsFrame->FrameSizePerc = sizePerc;
     wsFrame->BkClickGoBack = bkClickGoBack;
     // A page that cannot be made leaves the window as it is (the host has logged it).
-    if (!wsFrame->CreateFrame(pageClass, false)) {
-        popMenu->ClosePopup();
-        return;
-    }
+    if (!wsFrame->CreateFrame(pageClass, false)) return;
     imgScreenShot->SetBitmap(MakeScreenshot(layPage));
     imgScreenShot->show();
     layPage->hide();
     wsFrame->raise();
     wsFrame->ShowFrame(nullptr, nullptr, nullptr, id1, 0, stData1);
-    popMenu->ClosePopup();
 }
 
 bool TMainFrm::isOverlayAperto() const { return layPage->isHidden() && imgScreenShot->isVisible(); }
@@ -42,8 +49,25 @@ void TMainFrm::ChiudiOverlay() {
 }
 
 void TMainFrm::wsFrameFrameEvent(const TwsFrameEventArgs& e) {
+    if (FAccessoInAttesa) {
+        // Only the accepted password opens the window; any other way out of its question ends the program.
+        if (e.EventType != QLatin1String("CLOSE") || e.EventCode != QLatin1String("OK")) {
+            Esci();
+            return;
+        }
+        FAccessoInAttesa = false;
+        ChiudiOverlay();
+        AvviaAutoAggiornamento();
+        return;
+    }
     if (e.EventType == QLatin1String("CLOSE") || e.EventType == QLatin1String("BACK")) ChiudiOverlay();
-    else if (e.EventType == QLatin1String("EXIT")) close();
+    else if (e.EventType == QLatin1String("EXIT")) Esci();
+}
+
+void TMainFrm::Esci() {
+    // Nothing in the window acts any more, also while closing waits for a file being placed.
+    setEnabled(false);
+    close();
 }
 
 void TMainFrm::SwipeMenuFrameEvent(const QString& eventType) {

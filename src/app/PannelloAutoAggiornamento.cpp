@@ -1,6 +1,7 @@
 #include "app/PannelloAutoAggiornamento.h"
 
 #include "common/Contesto.h"
+#include "ui/kit/BloccoDietro.h"
 #include "ui/kit/ResourcePicture.h"
 
 #include <QPainter>
@@ -28,6 +29,7 @@ TPannelloAutoAggiornamento::TPannelloAutoAggiornamento(QWidget* parent) : QWidge
     const QString risorsa = Contesto().AppStyle.RisorsaAutoAggiornamento;
     if (!LoadResourcePicture(risorsa, FImmagine)) LoadResourcePicture(QStringLiteral("AutoAggiornamento"), FImmagine);
     hide();
+    BloccaDietro(this);
 }
 
 void TPannelloAutoAggiornamento::ImpostaVersioni(const QString& attuale, const QString& nuova) {

@@ -4,6 +4,7 @@
 #include "pages/FmStore.h"
 
 #include "ui/kit/Accessibilita.h"
+#include "ui/kit/BloccoDietro.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/WsFrame.h"
 #include "ui/kit/Image.h"
@@ -379,6 +380,7 @@ void TfmStore::CreaScheda() {
     layStoreSheet->SetAlign(alContents);
     layStoreSheet->SetMargins(QMargins(10, 0, 10, 10));
     layStoreSheet->SetHitTest(true);
+    BloccaDietro(layStoreSheet);
     auto* fondo = Nuovo<TRectangle>(layStoreSheet, QStringLiteral("rSchedaFondo"));
     fondo->SetAlign(alContents);
     fondo->SetFill(kBianco);

@@ -1,3 +1,4 @@
+#include "AutoAggiornamentoLento.h"
 #include "PagineFinte.h"
 #include "app/DataModule.h"
 #include "app/MainFrm.h"
@@ -244,12 +245,12 @@ TEST_P(MainFrmTest, AnOverlayShowsOverTheFrozenPageAndGivesItBackOnClose) {
     EXPECT_FALSE(f.frm->isVisible());
 }
 
-TEST_P(MainFrmTest, ThePasswordRequestAtStartFailsQuietlyWhileItsPageIsMissing) {
+TEST_P(MainFrmTest, APasswordRequestThatCannotBeShownEndsTheProgram) {
     TempHome probe;
     Finestra f({"Quorvane.exe", "drux.exe", "upgpsw.dat"});
-    EXPECT_EQ(f.TabScelta(), 0);
     EXPECT_FALSE(f.frm->isOverlayAperto());
-    EXPECT_FALSE(f.frm->wsFrame->isVisible());
+    EXPECT_FALSE(f.frm->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.frm->isVisible(); }, 5000));
     EXPECT_GE(TestoLog().count("except"), 2);  // the Updates page and the input dialog
 }
 
@@ -298,63 +299,6 @@ TEST_P(MainFrmTest, ClosingWaitsForAFileBeingPlacedAtMostElevenFirings) {
     }
 }
 
-// The program finds a newer version of itself on a slow server; the user
-// closes the window (or the window goes) while the new one is on its way.
-struct AutoAggiornamentoLento {
-    ServerProcess server{{"--throttle", "40000", "--fault-only", ".zip"}};
-    TempHome home;
-    QTemporaryDir bin;
-    ScopedEnv path{"PATH", bin.path().toUtf8() + ":" + qgetenv("PATH")};
-    std::unique_ptr<TDBs> dati;
-    std::unique_ptr<TMainFrm> frm;
-    // Watches the executable's name from another thread for the whole run:
-    // it must never be missing, not even between two steps of the placement.
-    std::atomic<bool> fine{false};
-    std::atomic<bool> mancato{false};
-    std::thread sentinella;
-
-    void Avvia() {
-        ASSERT_TRUE(server.isRunning());
-        ASSERT_TRUE(ScriviPe(home.File("Quorvane.exe"), "21.5.0.0"));
-        sentinella = std::thread([this, exe = home.File("Quorvane.exe").toStdString()] {
-            struct stat st;
-            while (!fine) {
-                if (::stat(exe.c_str(), &st) != 0) mancato = true;
-                std::this_thread::sleep_for(std::chrono::microseconds(20));
-            }
-        });
-        ASSERT_TRUE(ScriviPe(home.File("drux.exe"), "1.0.0.0"));
-        QTemporaryDir nuova;
-        ASSERT_TRUE(ScriviPe(nuova.filePath("Quorvane.exe"), "21.6.0.0"));
-        ASSERT_TRUE(server.Publish({nuova.filePath("Quorvane.exe")}));
-        server.UseAsUpdateServer();
-        // The restarted program is a Windows file here: a stand-in opener takes it.
-        QFile opener(bin.filePath("xdg-open"));
-        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\nexit 0\n");
-        opener.close();
-        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Contesto().VersioneEseguibile = "21.05";
-        dati = std::make_unique<TDBs>();
-        frm = std::make_unique<TMainFrm>();
-        frm->AutoAggiornamento->AttesaControllo = 0;
-        frm->show();
-        // The panel shows and the archive is coming in.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frm->rLoadingAggiornamento->isVisible(); }, 20000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frm->rLoadingAggiornamento->TestoPercentuale() != ""; }, 20000));
-    }
-    bool EseguibileSemprePresente() {
-        fine = true;
-        if (sentinella.joinable()) sentinella.join();
-        return !mancato && QFile::exists(home.File("Quorvane.exe"));
-    }
-    ~AutoAggiornamentoLento() {
-        fine = true;
-        if (sentinella.joinable()) sentinella.join();
-        frm.reset();
-        dati.reset();
-    }
-};
 
 TEST_P(MainFrmTest, ClosingDuringTheSelfUpdateWaitsUntilTheNewExecutableIsInPlace) {
     AutoAggiornamentoLento a;

@@ -1,6 +1,7 @@
 // The input dialog inside the real main window: the access password asked at
 // start, set from the popup menu, and the scrambled password file. Keys go
 // through the real focus.
+#include "AutoAggiornamentoLento.h"
 #include "app/DataModule.h"
 #include "app/FmMsgDialogInput.h"
 #include "app/MainFrm.h"
@@ -9,6 +10,7 @@
 #include "common/Impostazioni.h"
 #include "common/PasswordAccesso.h"
 #include "common/Scrambler.h"
+#include "common/VersioneFile.h"
 #include "support/Screenshot.h"
 #include "support/TempHome.h"
 #include "ui/frame/FrameMenuData.h"
@@ -254,6 +256,25 @@ TEST(MsgDialogInput, TheNameOfAnApplicationComesBackTrimmed) {
     QTest::qWait(450);
     f.Tasto(Qt::Key_Escape);
     EXPECT_EQ(codice, "CLOSE/");
+}
+
+TEST(MsgDialogInput, TheProgramsOwnUpdateWaitsForTheAccessPassword) {
+    RegistraClassePagina<TfmMsgDialogInput>();
+    AutoAggiornamentoLento a;
+    ASSERT_NO_FATAL_FAILURE(a.Avvia("Segreta1"));
+    ASSERT_TRUE(a.frm->isOverlayAperto());
+    // Long enough for the check to find the newer version on the local server.
+    QTest::qWait(2000);
+    EXPECT_FALSE(a.frm->rLoadingAggiornamento->isVisible());
+    EXPECT_EQ(VersioneFile(a.home.File("Quorvane.exe"), 2), "21.05");
+
+    auto* d = qobject_cast<TfmMsgDialogInput*>(a.frm->wsFrame->Frame());
+    ASSERT_NE(d, nullptr);
+    QTest::keyClicks(d->etEdit1, "Segreta1");
+    QTest::keyClick(d->etEdit1, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a.frm->rLoadingAggiornamento->isVisible(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !a.frm->isVisible(); }, 60000));
+    EXPECT_EQ(VersioneFile(a.home.File("Quorvane.exe"), 2), "21.06");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/frame/WsFrame.h"
 
 #include "ui/kit/Accessibilita.h"
+#include "ui/kit/BloccoDietro.h"
 #include "common/Log.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/FrameMenuData.h"
@@ -24,6 +25,7 @@ TwsFrame::TwsFrame(QWidget* parent) : TLayout(parent) {
     FBackground->OnClick = [this](QObject*) {
         if (BkClickGoBack) GoBack();
     };
+    BloccaDietro(this);
 }
 
 TwsFrame::~TwsFrame() {

@@ -1,6 +1,7 @@
 #include "ui/msg/FmMsg.h"
 
 #include "ui/kit/Accessibilita.h"
+#include "ui/kit/BloccoDietro.h"
 #include "common/Contesto.h"
 #include "ui/kit/Effects.h"
 #include "ui/kit/Image.h"
@@ -120,6 +121,7 @@ TfmMsg::TfmMsg(QWidget* mainRect) : TControl(mainRect) {
     FRipresa.setInterval(0);
     connect(&FRipresa, &QTimer::timeout, this, [this] { ResizeFrame(); });
     Disponi();
+    BloccaDietro(this);
 }
 
 QString TfmMsg::NomeIcona(TMsgType type) {
