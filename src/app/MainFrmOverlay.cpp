@@ -2,6 +2,7 @@
 // the two frame hosts, and the waiting panel that pages ask for.
 #include "app/MainFrm.h"
 #include "app/PopMenu.h"
+#include "app/SpeedButton.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/frame/WsFrame.h"
@@ -16,6 +17,9 @@
 
 void TMainFrm::RichiestaPassword() {
     FAccessoInAttesa = true;
+    // Once the password is given the keyboard goes on from the chosen tab.
+    for (TSpeedButton* tab : Tabs())
+        if (tab->Tag() == 1) tab->setFocus(Qt::OtherFocusReason);
     ApriOverlay(QStringLiteral("TfmMsgDialogInput"), 100, true, 1);
     // Without its question the window would open to anyone: it goes as soon as it has been shown.
     if (!isOverlayAperto()) {

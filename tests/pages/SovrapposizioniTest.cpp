@@ -130,7 +130,10 @@ TEST_F(Sovrapposizioni, AtTheStartPromptOnlyThePasswordOpensTheWindow) {
     Premi(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frm->isOverlayAperto(); }, 5000));
     QTest::qWait(50);
-    ASSERT_TRUE(TabFino(frm->layMasterMenu));
+    // The keyboard goes on from the chosen tab.
+    EXPECT_EQ(Focus(), frm->btTabAggiornamenti);
+    Premi(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Focus(), frm->layMasterMenu);
     Premi(Qt::Key_Return);
     EXPECT_TRUE(frm->popMenu->IsOpen());
     EXPECT_TRUE(frm->btDatiFatturaElettronica->isEnabled());

@@ -72,6 +72,12 @@ public:
         connect(&FVerifica, &QTimer::timeout, this, [this] {
             if (!FOverlay->isVisible()) Libera(true);
         });
+        // The focus pushed out of the overlay by its own controls going counts as
+        // the overlay's: it comes back where it was before.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) {
+            if (FAttivo && prima && Dentro(FOverlay, prima) && !prima->isVisible() && !Dentro(FOverlay, ora))
+                FFuocoDentro = true;
+        });
         overlay->installEventFilter(this);
         if (overlay->isVisible()) Applica();
     }
@@ -85,7 +91,6 @@ public:
             Applica();
             break;
         case QEvent::Hide:
-            // Sent before the focus leaves the hidden overlay: it comes back where it was.
             if (FAttivo && Dentro(FOverlay, QApplication::focusWidget())) FFuocoDentro = true;
             // Looked at once the current step is over: an overlay hidden for a
             // moment (to take a picture of what it covers) keeps its block.
@@ -105,8 +110,9 @@ public:
 private:
     void Applica() {
         const bool primo = !FAttivo;
-        QWidget* fuoco = QApplication::focusWidget();
-        if (primo) FFuocoPrima = fuoco && fuoco->window() == FOverlay->window() && !Dentro(FOverlay, fuoco) ? fuoco : nullptr;
+        // The window's own focus: the one it has, or gets when it becomes active.
+        QWidget* fuoco = FOverlay->window()->focusWidget();
+        if (primo) FFuocoPrima = fuoco && !Dentro(FOverlay, fuoco) ? fuoco : nullptr;
         Copri();
         if (primo) gInVigore << this;
         for (TBlocco* altro : std::as_const(gInVigore))
@@ -146,7 +152,7 @@ private:
         for (const QPointer<QWidget>& w : std::as_const(FBloccati))
             if (w) Sblocca(w);
         FBloccati.clear();
-        QWidget* fuoco = QApplication::focusWidget();
+        QWidget* fuoco = overlayVivo ? FOverlay->window()->focusWidget() : QApplication::focusWidget();
         const bool fuocoPerso = FFuocoDentro || !fuoco || !fuoco->isVisible() || (overlayVivo && Dentro(FOverlay, fuoco));
         FFuocoDentro = false;
         if (FFuocoPrima && fuocoPerso && FFuocoPrima->isVisible() && FFuocoPrima->isEnabled())
