@@ -9,6 +9,7 @@
 #include "common/Impostazioni.h"
 #include "common/Log.h"
 #include "common/platform/Platform.h"
+#include "net/VerificaPubblicazione.h"
 #include "pages/RegistraPagine.h"
 
 #include "ui/system/MsgBoxSistema.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
     if (ControlloIstanza(Parametri(argc, argv))) return 0;
     Log(QStringLiteral("Avvio ") + Contesto().NomeEseguibile + QStringLiteral(" versione ") + Contesto().VersioneEseguibile);
+    LogRegolaFirme();
 
     QApplication app(argc, argv);
     const TLingua lingua(LinguaImpostata());

@@ -3,7 +3,8 @@
 #include "catalog/ItemApps.h"
 #include "common/Contesto.h"
 #include "common/Log.h"
-#include "net/HttpGetText.h"
+#include "common/Ansi.h"
+#include "net/ScaricaPubblicato.h"
 #include "net/IndirizziServer.h"
 
 #include <exception>
@@ -14,7 +15,10 @@ void CaricaApps() {
     try {
         const QString server = IndirizzoCatalogServer();
         if (server.isEmpty()) return;
-        testo = HttpGetText(server + QStringLiteral("/dse/") + Contesto().AppStyle.AppsFile);
+        QString errore;
+        testo = FromAnsi(LeggiPubblicato(server + QStringLiteral("/dse/") + Contesto().AppStyle.AppsFile,
+                                         TControllo::SoloIndice, nullptr, &errore));
+        if (!errore.isEmpty()) return;  // refused: the catalogue stays as it was
     } catch (const std::exception& e) {
         Log(QStringLiteral("CaricaApps: ") + QString::fromLocal8Bit(e.what()));
         return;

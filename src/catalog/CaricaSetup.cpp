@@ -3,7 +3,8 @@
 #include "catalog/ListSetup.h"
 #include "common/Contesto.h"
 #include "common/Log.h"
-#include "net/HttpGetText.h"
+#include "common/Ansi.h"
+#include "net/ScaricaPubblicato.h"
 #include "net/IndirizziServer.h"
 
 #include <exception>
@@ -15,7 +16,12 @@ bool CaricaSetup() {
         const QString server = IndirizzoCatalogServer();
         // No catalogue server configured: nothing can ever be loaded.
         if (server.isEmpty()) return false;
-        testo = HttpGetText(server + QStringLiteral("/dse/") + Contesto().AppStyle.SetupFile);
+        QString errore;
+        int status = 0;
+        testo = FromAnsi(LeggiPubblicato(server + QStringLiteral("/dse/") + Contesto().AppStyle.SetupFile,
+                                         TControllo::SoloIndice, &status, &errore));
+        // A catalogue refused by its checks, or an error page instead of it, must not pass for an empty one.
+        if (!errore.isEmpty() || (status != 0 && status != 200)) return false;
     } catch (...) {
         Log(QStringLiteral("CaricaSetup: lettura del catalogo non riuscita"));
         return false;

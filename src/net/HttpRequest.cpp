@@ -1,6 +1,9 @@
 #include "net/HttpRequest.h"
 
+#include "common/Log.h"
 #include "net/Curl.h"
+#include "net/IndirizzoLog.h"
+#include "net/VerificaPubblicazione.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -69,6 +72,12 @@ QString HttpRequestText(const QString& url, const QString& data, int timeOutMs, 
 }
 
 bool HttpGetBitmap(QImage* bitmap, const QString& url, const QString& fileName, int timeOutMs) {
+    // Pictures are published files too: where the server has an index, they must match it.
+    TVerificaPubblicazione verifica;
+    if (!verifica.Prepara(url, false, TControllo::SoloIndice)) {
+        Log(IndirizzoPerLog(url) + QStringLiteral(" rifiutato: ") + verifica.Errore());
+        return false;
+    }
     TRichiestaCurl r;
     r.Url = url.toUtf8();
     r.UserAgent = kUserAgentImmagini;
@@ -76,6 +85,10 @@ bool HttpGetBitmap(QImage* bitmap, const QString& url, const QString& fileName, 
     r.ResponseTimeoutMs = timeOutMs;
     const auto body = Scarica(r);
     if (!body) return false;
+    if (!verifica.VerificaDati(*body)) {
+        Log(IndirizzoPerLog(url) + QStringLiteral(" rifiutato: ") + verifica.Errore());
+        return false;
+    }
     QImage temporary;
     QImage& target = bitmap ? *bitmap : temporary;
     QImage decoded;

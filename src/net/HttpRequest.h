@@ -13,7 +13,8 @@ class QImage;
 QString HttpRequestText(const QString& url, const QString& data, int timeOutMs, bool raw);
 
 // GETs a picture into Bitmap (a temporary one when null) and saves it to
-// FileName when one is given (format from its extension).
+// FileName when one is given (format from its extension). Where its server
+// publishes an index, the picture must match it (net/VerificaPubblicazione.h).
 bool HttpGetBitmap(QImage* bitmap, const QString& url, const QString& fileName, int timeOutMs);
 
 // The form-URL-encoded body of the "name=value" lines of Data.

@@ -2,9 +2,9 @@
 
 #include "common/Log.h"
 #include "net/HttpClient.h"
+#include "net/HttpGetText.h"
 #include "net/IndirizzoLog.h"
 #include "net/PassiPosa.h"
-#include "net/VerificaPubblicazione.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -121,4 +121,22 @@ TScarico ScaricaPubblicato(THttpClient& client, const QString& url, const QStrin
     if (!verifica.VerificaFile(staging)) return fallito(TScarico::Rifiutato, verifica.Errore());
     PassoPosa("verificato");
     return TScarico::Ricevuto;
+}
+
+QByteArray LeggiPubblicato(const QString& url, TControllo controllo, int* status, QString* errore) {
+    if (status) *status = 0;
+    if (errore) errore->clear();
+    TVerificaPubblicazione verifica;
+    const auto rifiutato = [&] {
+        Log(IndirizzoPerLog(url) + QStringLiteral(" rifiutato: ") + verifica.Errore());
+        if (errore) *errore = verifica.Errore();
+        return QByteArray();
+    };
+    if (!verifica.Prepara(url, false, controllo)) return rifiutato();
+    int risposta = 0;
+    const QByteArray dati = HttpGetBytes(url, &risposta);
+    if (status) *status = risposta;
+    if (risposta != 200) return {};
+    if (!verifica.VerificaDati(dati)) return rifiutato();
+    return dati;
 }

@@ -1,7 +1,11 @@
 #pragma once
-// The one way a published file (an archive, a setup file, the program's own
-// update) is fetched before it is placed: into its "~" staging file, then
-// checked against its published signature and hash (net/VerificaPubblicazione.h).
+// The one way a published file is fetched: an archive, a setup file, the
+// program's own update into its "~" staging file before it is placed; a
+// version file, a catalogue or a picture into memory. Either is checked
+// against what the maker published about it (net/VerificaPubblicazione.h).
+#include "net/VerificaPubblicazione.h"
+
+#include <QByteArray>
 #include <QString>
 
 class THttpClient;
@@ -16,3 +20,10 @@ enum class TScarico {
 // the file `staging`. Unless it was received, the staging file is gone and
 // `errore` says why.
 TScarico ScaricaPubblicato(THttpClient& client, const QString& url, const QString& staging, QString* errore);
+
+// GETs a small published file into memory: its bytes when the server
+// answered 200 and they passed the checks of `controllo`, else empty, with
+// the reason logged and in `errore` (a reply other than 200 leaves it empty).
+// `status`, when given, receives the reply's HTTP status (0 when the file was
+// refused before it was asked for).
+QByteArray LeggiPubblicato(const QString& url, TControllo controllo, int* status = nullptr, QString* errore = nullptr);

@@ -2,12 +2,17 @@
 
 #include "common/FirmaEd25519.h"
 #include "common/Impostazioni.h"
+#include "common/Log.h"
 #include "net/HttpGetText.h"
+#include "net/IndiceServer.h"
 
 #include <QCryptographicHash>
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
+
+const QString kNonElencato = QStringLiteral("File non elencato nell'indice della pubblicazione");
+const QString kDiversoDallIndice = QStringLiteral("Il file ricevuto non corrisponde all'indice della pubblicazione");
 
 constexpr int kByteChiave = 32;
 constexpr int kByteFirma = 64;
@@ -15,12 +20,34 @@ constexpr int kByteFirma = 64;
 // What a server answers for a file it does not have.
 bool isAssente(int status) { return status == 404 || status == 410; }
 
+// "<hex>  <name>": the first word is the hash; empty when it is no SHA-256.
+QByteArray HashDaTesto(const QByteArray& testo) {
+    const QByteArray hash = testo.trimmed().split(' ').value(0).toLower();
+    return hash.size() == 64 && QByteArray::fromHex(hash).toHex() == hash ? hash : QByteArray();
+}
+
 }  // namespace
 
-bool isFirmaObbligatoria() { return IniBool(QStringLiteral("SERVER"), QStringLiteral("RequireSignature"), false); }
+bool isFirmaObbligatoria() {
+    return IniBool(QStringLiteral("SERVER"), QStringLiteral("RequireSignature"), !ChiavePubblicaAggiornamenti().isEmpty());
+}
 
 QByteArray ChiavePubblicaAggiornamenti() {
     return DecodificaChiave(IniStr(QStringLiteral("SERVER"), QStringLiteral("ChiavePubblica"), {}).toLatin1(), kByteChiave);
+}
+
+void LogRegolaFirme() {
+    const bool chiave = !ChiavePubblicaAggiornamenti().isEmpty();
+    const bool obbligatoria = isFirmaObbligatoria();
+    if (chiave && obbligatoria)
+        Log(QStringLiteral("Firme richieste: la chiave di [SERVER] ChiavePubblica firma ogni file pubblicato"));
+    else if (chiave)
+        Log(QStringLiteral("Firme non richieste ([SERVER] RequireSignature=0): un file senza firma è accettato dai server "
+                           "che non hanno mai pubblicato un indice firmato"));
+    else if (obbligatoria)
+        Log(QStringLiteral("Firme richieste ma nessuna chiave valida in [SERVER] ChiavePubblica: ogni file pubblicato sarà rifiutato"));
+    else
+        Log(QStringLiteral("Nessuna chiave in [SERVER] ChiavePubblica: i file pubblicati non sono verificati"));
 }
 
 bool TVerificaPubblicazione::Rifiuta(const QString& perche) {
@@ -28,55 +55,103 @@ bool TVerificaPubblicazione::Rifiuta(const QString& perche) {
     return false;
 }
 
-bool TVerificaPubblicazione::Prepara(const QString& url, bool conHash) {
+bool TVerificaPubblicazione::Prepara(const QString& url, bool conHash, TControllo controllo) {
     FFirma.clear();
     FHash.clear();
+    FDimensione = -1;
+    FHashDaIndice = false;
+    FNonElencato = false;
     FErrore.clear();
     const bool obbligatoria = isFirmaObbligatoria();
     FChiave = ChiavePubblicaAggiornamenti();
-    if (FChiave.isEmpty() && obbligatoria)
-        return Rifiuta(QStringLiteral("Firma richiesta ma nessuna chiave pubblica valida in [SERVER] ChiavePubblica"));
-
-    if (!FChiave.isEmpty()) {
-        int status = 0;
-        const QByteArray testo = HttpGetBytes(url + QStringLiteral(".sig"), &status);
-        if (status == 200) {
-            FFirma = DecodificaChiave(testo, kByteFirma);
-            if (FFirma.isEmpty()) return Rifiuta(QStringLiteral("Firma pubblicata illeggibile"));
-        } else if (isAssente(status)) {
-            if (obbligatoria) return Rifiuta(QStringLiteral("File non firmato"));
-        } else {
-            // Neither a signature nor a clear "none": whether the file is signed cannot be known.
-            return Rifiuta(QStringLiteral("Firma non leggibile (HTTP %1)").arg(status));
-        }
+    if (FChiave.isEmpty()) {
+        if (obbligatoria && controllo == TControllo::Firma)
+            return Rifiuta(QStringLiteral("Firma richiesta ma nessuna chiave pubblica valida in [SERVER] ChiavePubblica"));
+        return !conHash || PreparaHash(url);
     }
+    TIndicePubblicazione indice;
+    QString errore;
+    switch (IndiceDelServer(url, FChiave, indice, errore)) {
+    case TEsitoIndice::Rifiutato: return Rifiuta(errore);
+    case TEsitoIndice::Valido: return PreparaDaIndice(url, conHash, indice);
+    case TEsitoIndice::Nessuno: break;
+    }
+    if (controllo == TControllo::SoloIndice) return true;
+    return PreparaFirma(url, obbligatoria) && (!conHash || PreparaHash(url));
+}
 
-    if (conHash) {
-        int status = 0;
-        const QByteArray testo = HttpGetBytes(url + QStringLiteral(".sha256"), &status);
-        if (status == 200) {
-            // "<hex>  <name>": the first word is the hash.
-            FHash = testo.trimmed().split(' ').value(0).toLower();
-            if (FHash.size() != 64 || QByteArray::fromHex(FHash).toHex() != FHash)
-                return Rifiuta(QStringLiteral("Hash pubblicato illeggibile"));
-        } else if (!isAssente(status)) {
-            return Rifiuta(QStringLiteral("Hash non leggibile (HTTP %1)").arg(status));
-        }
+bool TVerificaPubblicazione::PreparaFirma(const QString& url, bool obbligatoria) {
+    int status = 0;
+    const QByteArray testo = HttpGetBytes(url + QStringLiteral(".sig"), &status);
+    if (status == 200) {
+        FFirma = DecodificaChiave(testo, kByteFirma);
+        if (FFirma.isEmpty()) return Rifiuta(QStringLiteral("Firma pubblicata illeggibile"));
+    } else if (isAssente(status)) {
+        if (obbligatoria) return Rifiuta(QStringLiteral("File non firmato"));
+    } else {
+        // Neither a signature nor a clear "none": whether the file is signed cannot be known.
+        return Rifiuta(QStringLiteral("Firma non leggibile (HTTP %1)").arg(status));
     }
     return true;
 }
 
+bool TVerificaPubblicazione::PreparaHash(const QString& url) {
+    int status = 0;
+    const QByteArray testo = HttpGetBytes(url + QStringLiteral(".sha256"), &status);
+    if (status == 200) {
+        FHash = HashDaTesto(testo);
+        if (FHash.isEmpty()) return Rifiuta(QStringLiteral("Hash pubblicato illeggibile"));
+    } else if (!isAssente(status)) {
+        return Rifiuta(QStringLiteral("Hash non leggibile (HTTP %1)").arg(status));
+    }
+    return true;
+}
+
+bool TVerificaPubblicazione::PreparaDaIndice(const QString& url, bool conHash, const TIndicePubblicazione& indice) {
+    const QString percorso = PercorsoPubblicato(url);
+    const auto voce = indice.Voci.constFind(percorso);
+    if (voce != indice.Voci.cend()) {
+        FHash = voce->Sha256;
+        FDimensione = voce->Dimensione;
+        FHashDaIndice = true;
+        return true;
+    }
+    // A file that is not itself published (a patched executable) is described
+    // by its listed hash file.
+    const auto hash = indice.Voci.constFind(percorso + QStringLiteral(".sha256"));
+    if (!conHash || hash == indice.Voci.cend()) {
+        // Asked for all the same, so that a file the server does not have stays a 404; any body is refused.
+        FNonElencato = true;
+        return true;
+    }
+    int status = 0;
+    const QByteArray testo = HttpGetBytes(url + QStringLiteral(".sha256"), &status);
+    if (status != 200) return Rifiuta(QStringLiteral("Hash non leggibile (HTTP %1)").arg(status));
+    if (testo.size() != hash->Dimensione || QCryptographicHash::hash(testo, QCryptographicHash::Sha256).toHex() != hash->Sha256)
+        return Rifiuta(QStringLiteral("Hash pubblicato diverso da quello dell'indice"));
+    FHash = HashDaTesto(testo);
+    if (FHash.isEmpty()) return Rifiuta(QStringLiteral("Hash pubblicato illeggibile"));
+    return true;
+}
+
+QString TVerificaPubblicazione::ErroreHash() const {
+    return FHashDaIndice ? kDiversoDallIndice : QStringLiteral("Il file ricevuto non corrisponde al suo hash");
+}
+
 bool TVerificaPubblicazione::VerificaFile(const QString& path) {
-    if (!FHash.isEmpty() && HashSha256File(path) != FHash) return Rifiuta(QStringLiteral("Il file ricevuto non corrisponde al suo hash"));
+    if (FNonElencato) return Rifiuta(kNonElencato);
+    if (FDimensione >= 0 && QFileInfo(path).size() != FDimensione) return Rifiuta(kDiversoDallIndice);
+    if (!FHash.isEmpty() && HashSha256File(path) != FHash) return Rifiuta(ErroreHash());
     if (!FFirma.isEmpty() && !VerificaFirmaFile(path, FFirma, FChiave))
         return Rifiuta(QStringLiteral("Firma non valida"));
     return true;
 }
 
 bool TVerificaPubblicazione::VerificaDati(const QByteArray& dati) {
-    if (!FHash.isEmpty() &&
-        QCryptographicHash::hash(dati, QCryptographicHash::Sha256).toHex() != FHash)
-        return Rifiuta(QStringLiteral("Il file ricevuto non corrisponde al suo hash"));
+    if (FNonElencato) return Rifiuta(kNonElencato);
+    if (FDimensione >= 0 && dati.size() != FDimensione) return Rifiuta(kDiversoDallIndice);
+    if (!FHash.isEmpty() && QCryptographicHash::hash(dati, QCryptographicHash::Sha256).toHex() != FHash)
+        return Rifiuta(ErroreHash());
     if (!FFirma.isEmpty() && !VerificaFirmaDati(dati, FFirma, FChiave)) return Rifiuta(QStringLiteral("Firma non valida"));
     return true;
 }

@@ -2,40 +2,23 @@
 
 #include "common/Ansi.h"
 #include "common/Impostazioni.h"
-#include "common/Log.h"
 #include "net/Estensione.h"
-#include "net/HttpGetText.h"
 #include "net/IndirizziServer.h"
-#include "net/IndirizzoLog.h"
 #include "net/NomiProdotto.h"
-#include "net/VerificaPubblicazione.h"
+#include "net/ScaricaPubblicato.h"
 
 #include <algorithm>
 
 namespace {
 
 // The version file's text; empty when the server has none (any status but 200:
-// a web server's error page is no version file), or when its signature is
-// missing or wrong where one is needed: a forged version file could point
-// at any archive.
+// a web server's error page is no version file), or when it fails the checks
+// of a published file: a forged version file could point at any archive.
 QString TestoFileVer(const QString& nomeFileVer, int* status = nullptr) {
-    int risposta = 0;
     if (status) *status = 0;
     const QString indirizzo = IndirizzoFileAggiornamento(nomeFileVer);
     if (indirizzo.isEmpty()) return {};
-    TVerificaPubblicazione verifica;
-    if (!verifica.Prepara(indirizzo, false)) {
-        Log(QStringLiteral("Versione ") + IndirizzoPerLog(indirizzo) + QStringLiteral(" rifiutata: ") + verifica.Errore());
-        return {};
-    }
-    const QByteArray testo = HttpGetBytes(indirizzo, &risposta);
-    if (status) *status = risposta;
-    if (risposta != 200) return {};
-    if (!verifica.VerificaDati(testo)) {
-        Log(QStringLiteral("Versione ") + IndirizzoPerLog(indirizzo) + QStringLiteral(" rifiutata: ") + verifica.Errore());
-        return {};
-    }
-    return FromAnsi(testo);
+    return FromAnsi(LeggiPubblicato(indirizzo, TControllo::Firma, status));
 }
 
 // Name with its extension replaced by ".ver" (appended when it has none), ASCII letters lower-cased.

@@ -161,6 +161,8 @@ TEST_F(AutoAggiornamento, ARefusedArchiveTouchesNothingAndStartsThePresentProgra
              ASSERT_TRUE(server.Publish({"--sign", chiave.fileName(), dir.filePath("Quorvane.exe")}));
              IniStr("SERVER", "ChiavePubblica", QString::fromLatin1(chiavi.Pubblica.toBase64()), false, true);
              IniStr("SERVER", "RequireSignature", "1", false, true);
+             // A server without an index: the files' own signatures decide.
+             QFile::remove(server.Root() + "quorvane-index.txt");
              QFile ver(server.Root() + "quorvane/quorvane.ver.sig");
              ASSERT_TRUE(ver.open(QIODevice::ReadOnly));
              server.Write("quorvane/Quorvane2106.zip.sig", ver.readAll());

@@ -521,6 +521,8 @@ TEST_F(Download, SignedPatchesUnderRequiredSignatures) {
         SCOPED_TRACE(c.nome);
         Avvia();
         const Pubblicati pub = PubblicaConPatch(*server, installato, {QStringLiteral("--sign"), chiave.fileName()});
+        // A server without an index: the files' own signatures decide.
+        QFile::remove(server->Root() + QStringLiteral("quorvane-index.txt"));
         if (c.guasta) c.guasta(*server);
         const qsizetype righe = TestoLog().count(QStringLiteral("differenziale"));
         ASSERT_TRUE(AggiornaMondrix(installato));

@@ -5,10 +5,13 @@
 #include "common/FirmaEd25519.h"
 #include "common/Impostazioni.h"
 #include "net/DownloadFile.h"
+#include "net/IndicePubblicazione.h"
+#include "net/VerificaPubblicazione.h"
 #include "support/PeFixture.h"
 #include "support/ProcessoFiglio.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
+#include "support/TestoLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,18 +117,38 @@ protected:
         ASSERT_TRUE(server.Publish(args << exe));
     }
 
-    void Impostazioni(const QString& chiavePubblica, bool obbligatoria) {
+    // `richiesta`: [SERVER] RequireSignature as written, empty for none.
+    void Impostazioni(const QString& chiavePubblica, const QString& richiesta) {
         IniStr(QStringLiteral("SERVER"), QStringLiteral("ChiavePubblica"), chiavePubblica, false, true);
-        IniStr(QStringLiteral("SERVER"), QStringLiteral("RequireSignature"), obbligatoria ? QStringLiteral("1") : QStringLiteral("0"), false, true);
+        IniStr(QStringLiteral("SERVER"), QStringLiteral("RequireSignature"), richiesta, false, true);
+    }
+    void Impostazioni(const QString& chiavePubblica, bool obbligatoria) {
+        Impostazioni(chiavePubblica, obbligatoria ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // A server that publishes no index: each file's own signature decides.
     void SenzaIndice() { QFile::remove(server.Root() + QStringLiteral("quorvane-index.txt")); }
+    // A home folder that has seen no index.
+    void DimenticaIndici() { QFile::remove(home.File(QStringLiteral("upgidx.dat"))); }
+
+    // The published index changed by `cambia` and signed again with `segreta`
+    // (the maker's key unless another is given).
+    void RiscriviIndice(const std::function<void(TIndicePubblicazione&)>& cambia, QByteArray segreta = {}) {
+        if (segreta.isEmpty()) segreta = DecodificaChiave(Leggi(chiave), 64);
+        const QString file = server.Root() + QStringLiteral("quorvane-index.txt");
+        TIndicePubblicazione indice;
+        ASSERT_TRUE(LeggiIndice(Leggi(file), DecodificaChiave(pubblica.toLatin1(), 32), indice, nullptr));
+        cambia(indice);
+        const QByteArray testo = ComponiIndice(indice, segreta);
+        ASSERT_FALSE(testo.isEmpty());
+        Scrivi(file, testo);
+    }
 
     // Asks for the latest Mondrix as the store does (version file, then archive); true when it was placed.
     bool Aggiorna() {
+        // The settings and the serials of the indexes seen stay.
         for (const QString& name : QDir(home.Path()).entryList(QDir::Files))
-            if (!name.endsWith(QLatin1String(".ini"))) QFile::remove(home.File(name));
+            if (!name.endsWith(QLatin1String(".ini")) && name != QLatin1String("upgidx.dat")) QFile::remove(home.File(name));
         home.Write(QStringLiteral("Mondrix.exe"), vecchio);
         fini.clear();
         manager.AddDownload(QStringLiteral("Mondrix.exe"), nullptr, QStringLiteral("Mondrix.exe"), true, {});
@@ -161,25 +184,28 @@ TEST_F(Firma, TheSettingsDecideWhatIsPlaced) {
         bool firmata;
         bool conChiave;
         bool altraChiave;
-        bool obbligatoria;
+        const char* richiesta;  // RequireSignature as written ("": none)
         bool posato;
     };
     const Caso casi[] = {
-        {"signed, checked", true, true, false, false, true},
-        {"signed, required", true, true, false, true, true},
-        {"unsigned server, signature not required", false, true, false, false, true},
-        {"unsigned server, no key (the default)", false, false, false, false, true},
-        {"unsigned server, signature required", false, true, false, true, false},
-        {"required without a key", true, false, false, true, false},
-        {"signed by another key, not required", true, true, true, false, false},
+        {"signed, checked", true, true, false, "0", true},
+        {"signed, required", true, true, false, "1", true},
+        {"signed, a key alone requires it", true, true, false, "", true},
+        {"unsigned server, signature relaxed", false, true, false, "0", true},
+        {"unsigned server, a key alone requires it", false, true, false, "", false},
+        {"unsigned server, no key (the default)", false, false, false, "", true},
+        {"unsigned server, signature required", false, true, false, "1", false},
+        {"required without a key", true, false, false, "1", false},
+        {"signed by another key, not required", true, true, true, "0", false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         for (const QString& f : QDir(server.Root() + QStringLiteral("quorvane")).entryList(QDir::Files))
             QFile::remove(server.Root() + QStringLiteral("quorvane/") + f);
         SenzaIndice();
+        DimenticaIndici();
         Pubblica(c.firmata);
-        Impostazioni(c.conChiave ? (c.altraChiave ? altra : pubblica) : QString(), c.obbligatoria);
+        Impostazioni(c.conChiave ? (c.altraChiave ? altra : pubblica) : QString(), QString::fromLatin1(c.richiesta));
         EXPECT_EQ(Aggiorna(), c.posato);
     }
 }
@@ -235,4 +261,72 @@ TEST_F(Firma, PublishingUnsignedRemovesAnEarlierSignature) {
     EXPECT_FALSE(QFile::exists(server.Root() + QStringLiteral("quorvane/mondrix.ver.sig")));
     Impostazioni(pubblica, false);
     EXPECT_TRUE(Aggiorna());
+}
+
+TEST_F(Firma, WithAKeyTheIndexDecidesWhatIsPlaced) {
+    const QString mondrix = QStringLiteral("quorvane/Mondrix2105.zip");
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;  // after a signed publishing and one update that saw its index
+        bool conChiave;
+        bool posato;
+        const char* log;  // what the log says of it; "": nothing in particular
+    };
+    const Caso casi[] = {
+        {"as published", [] {}, true, true, ""},
+        {"signed by another key", [&] { RiscriviIndice([](TIndicePubblicazione&) {}, NuoveChiaviEd25519().Segreta); }, true,
+         false, "Firma dell'indice della pubblicazione non valida"},
+        {"the archive is not listed (nor its hash file, which would vouch for it)", [&] {
+             RiscriviIndice([&](TIndicePubblicazione& i) {
+                 i.Voci.remove(mondrix);
+                 i.Voci.remove(mondrix + QStringLiteral(".sha256"));
+             });
+         }, true, false, "File non elencato nell'indice della pubblicazione"},
+        {"the archive's entry names other bytes",
+         [&] { RiscriviIndice([&](TIndicePubblicazione& i) { i.Voci[mondrix].Sha256 = QByteArray(64, 'a'); }); }, true, false,
+         "non corrisponde all'indice della pubblicazione"},
+        {"expired less than a day ago (clock skew)",
+         [&] { RiscriviIndice([](TIndicePubblicazione& i) { i.Scadenza = QDateTime::currentDateTimeUtc().addSecs(-23 * 3600); }); },
+         true, true, ""},
+        {"gone after one was seen", [&] { SenzaIndice(); }, true, false, "Indice della pubblicazione mancante (HTTP 404)"},
+        {"never published: the files' own signatures", [&] { SenzaIndice(); DimenticaIndici(); }, true, true,
+         "non pubblica un indice firmato"},
+        {"without a key the index is not read", [&] { Scrivi(server.Root() + QStringLiteral("quorvane-index.txt"), "garbage"); },
+         false, true, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DimenticaIndici();
+        SenzaIndice();
+        Pubblica(true);
+        Impostazioni(pubblica, QString());
+        ASSERT_TRUE(Aggiorna());
+        ASSERT_TRUE(QFile::exists(home.File(QStringLiteral("upgidx.dat"))));
+        c.prepara();
+        if (!c.conChiave) Impostazioni(QString(), QString());
+        EXPECT_EQ(Aggiorna(), c.posato);
+        if (*c.log) EXPECT_TRUE(TestoLog().contains(QString::fromUtf8(c.log))) << TestoLog().right(600).toStdString();
+    }
+}
+
+TEST_F(Firma, TheRuleInForceIsLoggedAtStart) {
+    struct Caso {
+        const char* nome;
+        bool conChiave;
+        const char* richiesta;
+        const char* log;
+    };
+    const Caso casi[] = {
+        {"a key alone", true, "", "Firme richieste: la chiave"},
+        {"a key, relaxed", true, "0", "Firme non richieste ([SERVER] RequireSignature=0)"},
+        {"required without a key", false, "1", "Firme richieste ma nessuna chiave valida"},
+        {"neither", false, "", "Nessuna chiave in [SERVER] ChiavePubblica"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Impostazioni(c.conChiave ? pubblica : QString(), QString::fromLatin1(c.richiesta));
+        const qsizetype prima = TestoLog().size();
+        LogRegolaFirme();
+        EXPECT_TRUE(TestoLog().mid(prima).contains(QString::fromUtf8(c.log))) << TestoLog().mid(prima).toStdString();
+    }
 }

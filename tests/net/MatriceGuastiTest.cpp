@@ -133,8 +133,9 @@ protected:
                 EXPECT_TRUE(e.ucciso) << nome.toStdString();
                 continue;
             }
+            // upgidx.dat: the serial of the signed index seen.
             EXPECT_TRUE(QStringList({QStringLiteral("Mondrix.exe"), QStringLiteral("Mondrix.old"), QStringLiteral("Quorvane.ini"),
-                                     QStringLiteral("LogQuorvane")})
+                                     QStringLiteral("LogQuorvane"), QStringLiteral("upgidx.dat")})
                             .contains(nome))
                 << nome.toStdString();
         }
@@ -358,6 +359,8 @@ TEST_F(Matrice, SignatureFaults) {
     Scrivi(dir.filePath(QStringLiteral("k")), chiavi.Segreta.toBase64());
     ASSERT_TRUE(server->Publish({QStringLiteral("--sign"), dir.filePath(QStringLiteral("k")),
                                  server->Root() + QStringLiteral("exe/Mondrix.exe")}));
+    // A server without an index: the files' own signatures decide.
+    QFile::remove(server->Root() + QStringLiteral("quorvane-index.txt"));
     Scrivi(Archivio() + QStringLiteral(".sig"), Leggi(Cartella() + QStringLiteral("mondrix.ver.sig")));
     Prepara(ini);
     Guasto(QStringLiteral("firma"), QStringLiteral("firma dell'archivio sbagliata"), QStringLiteral("offerta annullato"));
