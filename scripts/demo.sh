@@ -3,7 +3,8 @@
 # publishing folder and a demo home folder (under demo/, not tracked) with a
 # few of the maker's applications (real Windows executables with version
 # resources, some older than what is published, with patches from them beside
-# the published archives), serves the publishing
+# the published archives), signs everything it publishes with a key of its
+# own and gives the client the public key, serves the publishing
 # folder with quorvane-server on 127.0.0.1, points the client's settings at
 # it, serves the data-collection endpoints over https with a certificate of
 # its own, and starts the client from the demo home. The servers stop when
@@ -23,6 +24,11 @@ mkdir -p "$PUBLISH" "$HOME_DIR" "$WORK/published"
 
 SERVER=$ROOT/build/bin/quorvane-server
 
+# The maker's signing key: the client gets the public half and then accepts
+# only what the publishing folder's signed index lists.
+KEY=$WORK/maker.key
+PUBLIC_KEY=$("$SERVER" keygen --out "$KEY")
+
 # name | installed version | published version ("-": none published) | description
 APPS=(
   "Mondrix|21.4.0.0|21.5.0.0|Contabilita e fatturazione elettronica"
@@ -41,7 +47,7 @@ for entry in "${APPS[@]}"; do
     # An older installed version gets a patch, so its update fetches only what changed.
     delta=()
     [ "$installed" = "$published" ] || delta=(--delta-from "$HOME_DIR/$name.exe")
-    "$SERVER" publish --root "$PUBLISH" "${delta[@]}" "$WORK/published/$name.exe" >/dev/null
+    "$SERVER" publish --root "$PUBLISH" --sign "$KEY" "${delta[@]}" "$WORK/published/$name.exe" >/dev/null
   fi
 done
 
@@ -69,6 +75,14 @@ bash scripts/demo-setup.sh "$PUBLISH" "$WORK"
 
 # The Store's catalogues, pictures, sheets and Android package.
 bash scripts/demo-store.sh "$PUBLISH"
+
+# What else the client fetches itself is signed into the index too: both
+# brands' catalogues, the pictures, the setup files and the Android package.
+# The web pages (the site above the cards, the Store's sheets) are shown by
+# the web view and stay outside it.
+mapfile -t SIGNED < <(find "$PUBLISH/dse" "$PUBLISH/appimages" "$PUBLISH/screenimages" "$PUBLISH/setup" "$PUBLISH/app" \
+  -type f ! -name '*.sig' ! -name '*.sha256' | sort)
+"$SERVER" sign --key "$KEY" --root "$PUBLISH" "${SIGNED[@]}"
 
 # The data-collection posts go over https: a certificate of the demo's own for
 # 127.0.0.1, which the client's settings name as a trusted CA.
@@ -111,11 +125,12 @@ HomePageZelma=$URL/sito/index.html
 DataServer=$DATA_URL
 WebHost=$DATA_URL
 CertificatoCA=$CERT
+ChiavePubblica=$PUBLIC_KEY
 [CONFIG]
 CodiceCliente=DEMO
 INI
 
-echo "Update server: $URL (publishing folder $PUBLISH)"
+echo "Update server: $URL (publishing folder $PUBLISH, signed by $KEY)"
 echo "Data server:   $DATA_URL (records in $WORK/dati)"
 echo "Home folder:   $HOME_DIR"
 echo "Starting Quorvane; the servers stop when it exits."
