@@ -26,24 +26,6 @@ bool Fallisci(QString* errore, const QString& perche) {
 // libsodium's secret key ends with its public key.
 QByteArray PubblicaDi(const QByteArray& segreta) { return segreta.right(32); }
 
-}  // namespace
-
-QCommandLineOption OpzioneScadenza() {
-    return {QStringLiteral("expiry-days"),
-            QStringLiteral("Days until the publication index expires (default %1).").arg(kGiorniPredefiniti),
-            QStringLiteral("days"), QString::number(kGiorniPredefiniti)};
-}
-
-int GiorniScadenza(const QCommandLineParser& p) {
-    bool ok = false;
-    const int giorni = p.value(QStringLiteral("expiry-days")).toInt(&ok);
-    return ok && giorni > 0 ? giorni : 0;
-}
-
-QString FileIndice(const QString& root) { return QDir(root).filePath(NomeFileIndice()); }
-
-namespace {
-
 // The path of `file` under `radice`; empty when it lies elsewhere.
 QString PercorsoSotto(const QDir& radice, const QString& file) {
     const QString percorso = PercorsoIndice(radice.relativeFilePath(QFileInfo(file).absoluteFilePath()));
@@ -63,6 +45,20 @@ bool LeggiAttuale(const QString& root, const QByteArray& segreta, TIndicePubblic
 }
 
 }  // namespace
+
+QCommandLineOption OpzioneScadenza() {
+    return {QStringLiteral("expiry-days"),
+            QStringLiteral("Days until the publication index expires (default %1).").arg(kGiorniPredefiniti),
+            QStringLiteral("days"), QString::number(kGiorniPredefiniti)};
+}
+
+int GiorniScadenza(const QCommandLineParser& p) {
+    bool ok = false;
+    const int giorni = p.value(QStringLiteral("expiry-days")).toInt(&ok);
+    return ok && giorni > 0 ? giorni : 0;
+}
+
+QString FileIndice(const QString& root) { return QDir(root).filePath(NomeFileIndice()); }
 
 bool IndiceAggiornabile(const QString& root, const QStringList& file, const QByteArray& segreta, QString* errore) {
     TIndicePubblicazione indice;
