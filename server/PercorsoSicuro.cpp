@@ -1,5 +1,7 @@
 #include "PercorsoSicuro.h"
 
+#include "common/Percorsi.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,5 +20,5 @@ QString FileRichiesto(const QString& root, const QString& requestPath) {
 bool isDentroCartella(const QString& cartella, const QString& percorso) {
     const QString base = QFileInfo(cartella).canonicalFilePath();
     const QString reale = QFileInfo(percorso).canonicalFilePath();
-    return !base.isEmpty() && !reale.isEmpty() && (reale == base || reale.startsWith(base + u'/'));
+    return isSottoCartella(base, reale);
 }

@@ -19,4 +19,14 @@ void ApriDocumento(const QString& testo) {
     if (!t.isEmpty()) platform::OpenDocument(t.toStdString());
 }
 
+bool isIndirizzoWeb(const QString& testo) {
+    const QString t = testo.trimmed();
+    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+void ApriIndirizzoWeb(const QString& testo) {
+    if (isIndirizzoWeb(testo)) ApriDocumento(testo);
+}
+
 void ApriCartella(const QString& cartella) { platform::OpenFolder(cartella.toStdString()); }

@@ -1,6 +1,7 @@
 #include "common/EstraiZip.h"
 
 #include "common/ErroreSistema.h"
+#include "common/Percorsi.h"
 #include "common/Log.h"
 #include "common/platform/ArchivePath.h"
 #include "common/platform/Platform.h"
@@ -29,8 +30,7 @@ struct ErroreEstrazione {
 using Archivio = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 bool DentroCartella(const QString& radiceCanonica, const QString& percorso) {
-    const QString c = QFileInfo(percorso).canonicalFilePath();
-    return !c.isEmpty() && (c == radiceCanonica || c.startsWith(radiceCanonica + u'/'));
+    return isSottoCartella(radiceCanonica, QFileInfo(percorso).canonicalFilePath());
 }
 
 // Makes the folders of `parti` below `radice` one by one; an existing one

@@ -4,3 +4,6 @@
 // Appends a separator unless the text is empty or already ends in one: a
 // backslash when the text holds a backslash anywhere, a slash otherwise.
 QString IncludiSeparatore(const QString& percorso);
+// `percorso` is `cartella` itself or lies below it; both clean absolute paths
+// with "/" as separator. A root ("/", "D:/") holds everything on its drive.
+bool isSottoCartella(const QString& cartella, const QString& percorso);

@@ -1,6 +1,7 @@
 #include "net/Curl.h"
 
 #include "common/Impostazioni.h"
+#include "common/Log.h"
 #include "net/CertificatoCA.h"
 #include "net/IndirizzoLog.h"
 #include "net/ProxySistema.h"
@@ -186,10 +187,27 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
 
 TRispostaCurl EseguiCurl(const TRichiestaCurl& richiesta, QByteArray& corpo) {
     corpo.clear();
-    return EseguiCurl(richiesta, [&](const char* dati, size_t len, int, qint64) {
+    const qint64 limite = richiesta.LimiteInMemoria;
+    bool troppo = false;
+    TRispostaCurl risposta = EseguiCurl(richiesta, [&](const char* dati, size_t len, int, qint64 contentLength) {
+        // An announced length over the limit ends it at the first block.
+        if (contentLength > limite || corpo.size() + static_cast<qint64>(len) > limite) {
+            troppo = true;
+            return false;
+        }
         corpo.append(dati, static_cast<qsizetype>(len));
         return true;
     });
+    if (troppo) {
+        // Refused as a whole: to every caller it is as if no reply had come.
+        corpo.clear();
+        risposta.Completata = false;
+        risposta.StatusCode = 0;
+        risposta.Errore = QStringLiteral("Risposta troppo grande: oltre %1 byte").arg(limite);
+        Log(QStringLiteral("Risposta di ") + IndirizzoPerLog(QString::fromUtf8(richiesta.Url)) +
+            QStringLiteral(" rifiutata: ") + risposta.Errore);
+    }
+    return risposta;
 }
 
 QByteArray UserAgentPredefinito() {

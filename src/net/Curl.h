@@ -22,6 +22,9 @@ struct TRichiestaCurl {
     QList<QByteArray> Intestazioni;  // extra "Name: value" lines
     std::optional<QByteArray> CorpoPost;
     size_t BloccoRicezione = 0;      // receive buffer size; 0: libcurl's default
+    // Most bytes a reply read into memory may have (the catalogue of thousands
+    // of applications is a few MB); a longer one ends with an error.
+    qint64 LimiteInMemoria = 64 * 1024 * 1024;
     // Raised once the header lines of each reply (redirects included) have
     // arrived, before its body, with its status; false ends the transfer.
     std::function<bool(int status, const QList<QByteArray>& intestazioni)> OnIntestazioni;
@@ -41,7 +44,10 @@ struct TRispostaCurl {
 using TCorpoCurl = std::function<bool(const char* dati, size_t lunghezza, int status, qint64 contentLength)>;
 
 TRispostaCurl EseguiCurl(const TRichiestaCurl& richiesta, const TCorpoCurl& corpo);
-// The same, collecting the final reply's whole body into Corpo.
+// The same, collecting the final reply's whole body into Corpo, up to the
+// request's LimiteInMemoria: a longer body (announced or not) ends the
+// transfer as not completed and without a status, with an error that says so
+// (also in the log) and nothing in Corpo.
 TRispostaCurl EseguiCurl(const TRichiestaCurl& richiesta, QByteArray& corpo);
 
 // The user agent of the program's own requests: [SERVER] UserAgent, whose

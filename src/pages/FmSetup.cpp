@@ -195,7 +195,7 @@ void TfmSetup::ulSetupNodeTap(TuiListNode* Node, const QString& ObjName) {
         return;
     }
     if (ObjName == kBtSitoApp) {
-        if (auto* a = static_cast<TItemSetup*>(Node->ItemObj)) ApriDocumento(a->website().trimmed());
+        if (auto* a = static_cast<TItemSetup*>(Node->ItemObj)) ApriIndirizzoWeb(a->website());
         return;
     }
     if (ObjName == kBtDownloadSetup) {

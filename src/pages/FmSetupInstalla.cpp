@@ -55,11 +55,13 @@ QString NomeDaUrl(const QString& url) {
     return url.mid(sep + 1);
 }
 
-// The catalogue names the sub-folder and the file: they must stay inside the install folder.
+// The catalogue names the sub-folder and the file: joined, they must name a
+// file below the install folder (which may be a drive's root).
 bool isDentro(const QString& cartella, const QString& file) {
-    const QString base = QDir::cleanPath(QDir(cartella).absolutePath()) + u'/';
+    if (QFileInfo(file).isAbsolute()) return false;
+    const QString base = QDir::cleanPath(QDir(cartella).absolutePath());
     const QString percorso = QDir::cleanPath(QDir(cartella).absoluteFilePath(file));
-    return percorso.startsWith(base) && !QFileInfo(file).isAbsolute();
+    return percorso != base && isSottoCartella(base, percorso);
 }
 
 }  // namespace
@@ -127,6 +129,14 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
         return s;
     };
 
+    // An install that placed nothing, or left a file out, does not report success.
+    int posati = 0;
+    QString nonPosato;  // what the first file left out was
+    const auto fallito = [&](const QString& testo, const QString& riga) {
+        if (nonPosato.isEmpty()) nonPosato = testo;
+        gui([&](TfmSetup* p) { p->ScriviSetupLog(riga); });
+    };
+
     for (const TItemFiles* F : P->Files) {
         if (F->url().isEmpty()) continue;
         while (stop() == StopDomanda) QThread::msleep(200);
@@ -156,11 +166,10 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
 
         const QString relativo = F->path().isEmpty() ? f.NomeFileLocale : F->path() + u'/' + f.NomeFileLocale;
         if (f.NomeFileLocale.isEmpty() || !isDentro(dir, relativo)) {
-            gui([&](TfmSetup* p) {
-                p->ScriviSetupLog(QStringLiteral("*** ERROR file fuori dalla cartella di installazione ") + F->url() +
-                                  QStringLiteral(" -> ") + F->path() + u'/' + F->filename());
-                p->ProgressoSetup();
-            });
+            fallito(tr("File fuori dalla cartella di installazione: %1").arg(relativo),
+                    QStringLiteral("*** ERROR file fuori dalla cartella di installazione ") + F->url() +
+                        QStringLiteral(" -> ") + F->path() + u'/' + F->filename());
+            gui([](TfmSetup* p) { p->ProgressoSetup(); });
             continue;
         }
         if (!gui([&](TfmSetup* p) { p->InizioFile(F, dir); })) return;
@@ -179,6 +188,8 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
             });
         } else if (esito == TScarico::Ricevuto) {
             for (int i = 0; i < 10 && isFileInUso(tmp); ++i) QThread::msleep(50);
+            QString errore = QStringLiteral("file in uso");
+            bool posato = false;
             if (!isFileInUso(tmp)) {
                 TPosaFile posa;
                 posa.Cartella = f.LocalPath;
@@ -190,14 +201,19 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
                 posa.isFileZip = f.isFileZip && EstensioneFile(f.NomeFileLocale).toLower() != QLatin1String(".zip");
                 posa.Precedente = isDatabase(f.NomeFileLocale) ? TPrecedente::CopieNumerate : TPrecedente::Rimosso;
                 posa.Copie = 100;
-                QString errore;
-                if (PosaFile(posa, &errore)) {
+                errore.clear();
+                posato = PosaFile(posa, &errore);
+                if (posato) {
+                    ++posati;
                     const QString operazione = F->operation().toUpper();
                     gui([&](TfmSetup* p) { p->AzioneFile(f, operazione); });
-                } else {
-                    Log(QStringLiteral("Setup: ") + f.LocalPath + f.NomeFileLocale + QStringLiteral(" non posato: ") +
-                        errore);
                 }
+            }
+            if (!posato) {
+                Log(QStringLiteral("Setup: ") + f.LocalPath + f.NomeFileLocale + QStringLiteral(" non posato: ") + errore);
+                fallito(tr("File non installato: %1").arg(relativo),
+                        QStringLiteral("*** ERROR file non installato ") + F->url() + QStringLiteral(" -> ") +
+                            f.LocalPath + f.NomeFileLocale + QStringLiteral(": ") + errore);
             }
         } else if (status != 0 && (status < 200 || status >= 300)) {
             QFile::remove(tmp);
@@ -218,6 +234,14 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
     // An open stop question decides how the install ends.
     while (stop() == StopDomanda) QThread::msleep(200);
     if (!pagina) return;
+    const int fine = stop();
+    if (fine != StopConfermato && fine != StopErrore && (posati == 0 || !nonPosato.isEmpty())) {
+        const QString testo = nonPosato.isEmpty() ? tr("Nessun file installato") : nonPosato;
+        gui([&](TfmSetup* p) {
+            p->txErroreFile->SetText(testo);
+            p->ImpostaStop(StopErrore);
+        });
+    }
 
     // The program goes with what it installed, so that it can be started from there.
     const QString programma = Contesto().PercorsoEseguibile;

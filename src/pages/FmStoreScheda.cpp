@@ -53,17 +53,6 @@ QString SoloNomeFile(const QString& nome) {
     return nome.mid(separatore + 1).trimmed();
 }
 
-// Only web addresses leave the program for the browser.
-bool isIndirizzoWeb(const QString& s) {
-    const QString t = s.trimmed();
-    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-}
-
-void ApriSeWeb(const QString& indirizzo) {
-    if (isIndirizzoWeb(indirizzo)) ApriDocumento(indirizzo.trimmed());
-}
-
 void ImpostaProgresso(TArc* arc, TText* testo, int percentuale) {
     testo->SetText(QString::number(percentuale) + u'%');
     arc->SetEndAngle(percentuale * 360.0 / 100.0);
@@ -161,7 +150,7 @@ void TfmStore::StaccaWeb() {
     WebBrowser->setParent(nullptr);
 }
 
-void TfmStore::btApriBrowserClick() { ApriSeWeb(sitoBrowser); }
+void TfmStore::btApriBrowserClick() { ApriIndirizzoWeb(sitoBrowser); }
 
 void TfmStore::btSitoWebClick() {
     TItemApp* a = AppDi(NodeAttivo);
@@ -185,14 +174,14 @@ void TfmStore::btAppStoreClick() {
     TItemApp* a = AppDi(NodeAttivo);
     if (!a) return;
     TapFeedback(btAppStore, kNero, 0.6);
-    ApriSeWeb(a->AppStore());
+    ApriIndirizzoWeb(a->AppStore());
 }
 
 void TfmStore::btPlayStoreClick() {
     TItemApp* a = AppDi(NodeAttivo);
     if (!a) return;
     TapFeedback(btPlayStore, kNero, 0.6);
-    ApriSeWeb(a->PlayStore());
+    ApriIndirizzoWeb(a->PlayStore());
 }
 
 // ---- downloads ----

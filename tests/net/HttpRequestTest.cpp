@@ -1,8 +1,10 @@
 // The one-call requests against the real server.
 #include "net/HttpGetText.h"
+#include "net/Curl.h"
 #include "net/HttpRequest.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
+#include "support/TestoLog.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -87,4 +89,56 @@ TEST(HttpGetText, TakesTheBodyAsAnsiWhateverTheStatus) {
     const QString url = server.BaseUrl() + QStringLiteral("/quorvane/caffe.ver");
     server.Restart({});
     EXPECT_EQ(HttpGetText(url), QString());
+}
+
+// Every reply read into memory stops at its limit, whether the server
+// announces the length or sends it in chunks, and says why.
+TEST(RispostaInMemoria, ALongerReplyIsRefusedWithAClearError) {
+    const struct {
+        const char* caso;
+        QStringList opzioni;
+        qsizetype byte;
+        bool accettata;
+    } casi[] = {
+        {"announced, at the limit", {}, 1000, true},
+        {"announced, one byte over", {}, 1001, false},
+        {"chunked, at the limit", {"--chunked"}, 1000, true},
+        {"chunked, far over", {"--chunked"}, 200000, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        TempHome home;
+        ServerProcess server(c.opzioni);
+        server.Write(QStringLiteral("dse/catalogo.dse"), QByteArray(c.byte, 'x'));
+        TRichiestaCurl r;
+        r.Url = (server.BaseUrl() + QStringLiteral("/dse/catalogo.dse")).toUtf8();
+        r.LimiteInMemoria = 1000;
+        QByteArray corpo;
+        const TRispostaCurl risposta = EseguiCurl(r, corpo);
+        EXPECT_EQ(risposta.Completata, c.accettata);
+        if (c.accettata) {
+            EXPECT_EQ(risposta.StatusCode, 200);
+            EXPECT_EQ(corpo.size(), c.byte);
+        } else {
+            EXPECT_EQ(risposta.StatusCode, 0);
+            EXPECT_TRUE(corpo.isEmpty());
+            EXPECT_EQ(risposta.Errore, "Risposta troppo grande: oltre 1000 byte");
+            EXPECT_TRUE(TestoLog().contains("/dse/catalogo.dse rifiutata: Risposta troppo grande")) << TestoLog().toStdString();
+        }
+    }
+}
+
+// The catalogue files come through the same door with the program's own limit.
+TEST(RispostaInMemoria, TheProgramsOwnRequestsHaveTheLimitToo) {
+    TempHome home;
+    ServerProcess server;
+    const qint64 limite = TRichiestaCurl().LimiteInMemoria;
+    server.Write(QStringLiteral("dse/grande.dse"), QByteArray(limite + 1, 'x'));
+    server.Write(QStringLiteral("dse/catalogo.dse"), QByteArray(8 * 1024 * 1024, 'x'));
+    int status = -1;
+    EXPECT_EQ(HttpGetBytes(server.BaseUrl() + QStringLiteral("/dse/grande.dse"), &status), QByteArray());
+    EXPECT_EQ(status, 0);
+    // A catalogue of thousands of applications, a few MB, passes.
+    EXPECT_EQ(HttpGetBytes(server.BaseUrl() + QStringLiteral("/dse/catalogo.dse"), &status).size(), 8 * 1024 * 1024);
+    EXPECT_EQ(status, 200);
 }

@@ -44,7 +44,7 @@ struct FileSetup {
 QByteArray Json(const QString& s) { return "\"" + s.toUtf8().replace("\\", "\\\\").replace("\"", "\\\"") + "\""; }
 
 // A catalogue with Mondrix offering one package of these files, and Ebranil with two packages of its own.
-QByteArray Catalogo(const QList<FileSetup>& files) {
+QByteArray Catalogo(const QList<FileSetup>& files, const QString& sito) {
     QByteArray f;
     for (const FileSetup& x : files) {
         if (!f.isEmpty()) f += ",";
@@ -53,7 +53,7 @@ QByteArray Catalogo(const QList<FileSetup>& files) {
     }
     return R"({"Setup":[
       {"codeApp":"MDX","name":"Mondrix","description":"Mondrix - Contabilita e fatturazione","logoname ":"mondrix.svg",
-       "website":"http://127.0.0.1:1/","filenameApp":"Mondrix.exe",
+       "website":)" + Json(sito) + R"(,"filenameApp":"Mondrix.exe",
        "DownloadSetup":[{"codeSetup":"PKG","name":"Mondrix base","description":"Il pacchetto di prova","color":3368601,
                          "Files":[)" + f + R"(]}]},
       {"codeApp":"EBR","name":"Ebranil","description":"Ebranil - Magazzino","filenameApp":"Ebranil.exe",
@@ -67,7 +67,7 @@ const char* const kLogo = R"(<svg xmlns="http://www.w3.org/2000/svg" width="128"
 class Setup : public ::testing::Test {
 protected:
     void Apri(const QList<FileSetup>& files, const QStringList& guasti = {},
-              const QString& exe = QStringLiteral("Quorvane.exe")) {
+              const QString& exe = QStringLiteral("Quorvane.exe"), const QString& sito = QStringLiteral("http://127.0.0.1:1/")) {
         home = std::make_unique<TempHome>(exe);
         // The program itself: a script that notes how it was restarted.
         home->Write(exe, "#!/bin/sh\necho \"$(pwd) $@\" >> \"$(dirname \"$0\")/riavvio.txt\"\n");
@@ -81,7 +81,7 @@ protected:
 
         server = std::make_unique<ServerProcess>(guasti);
         ASSERT_TRUE(server->isRunning());
-        const QByteArray catalogo = Catalogo(files);
+        const QByteArray catalogo = Catalogo(files, sito);
         server->Write("dse/indexsetup.dse", catalogo);
         server->Write("dse/indexsetupzelma.dse", catalogo);
         server->Write("appimages/mondrix.svg", kLogo);
@@ -255,6 +255,81 @@ TEST_F(Setup, AFileAnswered404IsLoggedAndSkippedTheOthersArePlaced) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(dir + "riavvio.txt"); }, 10000));
     EXPECT_EQ(Leggi(dir + "riavvio.txt").trimmed(), QDir(dir).absolutePath() + " NOISTANZACONTROL");
     EXPECT_EQ(terminato, 1);
+}
+
+// Catalogue data that would put a file outside the install folder, a file
+// that cannot be placed, or nothing found at all: the install says so, with
+// a "Setup.log" line for each file, and is not reported complete.
+TEST_F(Setup, AnInstallThatLeftAFileOutSaysSo) {
+    const struct {
+        const char* caso;
+        QList<FileSetup> files;
+        QString errore;
+        QString fuori;  // what must not appear beside the install folder
+        bool dueInstallato;
+    } casi[] = {
+        {"a sub-folder that climbs out", {{"uno.txt", "../fuori", "uno.txt", ""}, {"due.txt", "", "due.txt", ""}},
+         "File fuori dalla cartella di installazione: ../fuori/uno.txt", "fuori", true},
+        {"a file name that climbs out", {{"uno.txt", "", "../uno.txt", ""}, {"due.txt", "", "due.txt", ""}},
+         "File fuori dalla cartella di installazione: ../uno.txt", "uno.txt", true},
+        {"a sub-folder and a name that meet outside", {{"uno.txt", "sotto", "../../uno.txt", ""}},
+         "File fuori dalla cartella di installazione: sotto/../../uno.txt", "uno.txt", false},
+        {"a damaged archive", {{"app.zip", "", "App.exe", ""}, {"due.txt", "", "due.txt", ""}},
+         "File non installato: App.exe", "", true},
+        {"nothing found", {{"manca.txt", "", "manca.txt", ""}}, "Nessun file installato", "", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_NO_FATAL_FAILURE(Apri(c.files));
+        Pubblica("uno.txt", "uno");
+        Pubblica("due.txt", "due");
+        Pubblica("app.zip", "non un archivio");
+        QTemporaryDir accanto;
+        const QString dir = accanto.filePath("Mondrix") + "/";
+        ASSERT_NO_FATAL_FAILURE(Installa(dir));
+        TfmMsg* fine = AttendiFine();
+        ASSERT_NE(fine, nullptr);
+        EXPECT_EQ(fine->MsgType, mtError);
+        EXPECT_EQ(fine->Msg, c.errore);
+        EXPECT_EQ(fine->MsgCode, "");
+        if (c.fuori.size()) EXPECT_FALSE(QFileInfo::exists(accanto.filePath(c.fuori)));
+        EXPECT_EQ(QFile::exists(dir + "due.txt"), c.dueInstallato);
+        EXPECT_EQ(Leggi(dir + "Setup.log").count("*** ERROR"), 1) << Leggi(dir + "Setup.log").toStdString();
+        if (QString(c.caso) == "a damaged archive") SalvaScreenshot(frm.get(), "setup_file_non_installato");
+        // No restart from a folder that did not get its package.
+        Clic(fine->BOk);
+        QTest::qWait(300);
+        EXPECT_EQ(terminato, 0);
+        TearDown();
+    }
+}
+
+TEST_F(Setup, TheGlobeOpensOnlyWebAddresses) {
+    const struct {
+        QString sito;
+        QString aperto;  // what reaches the system's opener; empty: nothing
+    } casi[] = {
+        {"http://127.0.0.1:1/mondrix", "http://127.0.0.1:1/mondrix"},
+        {" HTTPS://127.0.0.1:1/mondrix ", "HTTPS://127.0.0.1:1/mondrix"},
+        {"file:///etc/passwd", ""},
+        {"/usr/bin/xterm", ""},
+        {"javascript:alert(1)", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.sito.toStdString());
+        QFile::remove(bin.filePath("aperti"));
+        ASSERT_NO_FATAL_FAILURE(Apri({{"a.txt", "", "a.txt", ""}}, {}, QStringLiteral("Quorvane.exe"), c.sito));
+        QWidget* globo = Riga("MDX")->FindObj("btSitoApp");
+        ASSERT_TRUE(globo && globo->isVisible());
+        Clic(globo);
+        if (c.aperto.isEmpty()) {
+            QTest::qWait(500);
+            EXPECT_EQ(Aperti(), QStringList());
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Aperti() == QStringList{c.aperto}; }, 5000)) << Aperti().join(' ').toStdString();
+        }
+        TearDown();
+    }
 }
 
 TEST_F(Setup, DatabasesKeepNumberedCopiesArchivesAreUnpackedUnderTheirName) {

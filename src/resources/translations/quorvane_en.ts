@@ -506,6 +506,18 @@ Continue?</translation>
         <translation>File refused: %1</translation>
     </message>
     <message>
+        <source>File fuori dalla cartella di installazione: %1</source>
+        <translation>File outside the install folder: %1</translation>
+    </message>
+    <message>
+        <source>File non installato: %1</source>
+        <translation>File not installed: %1</translation>
+    </message>
+    <message>
+        <source>Nessun file installato</source>
+        <translation>No file installed</translation>
+    </message>
+    <message>
         <source>Interrompere l&apos;installazione in corso?</source>
         <translation>Stop the installation in progress?</translation>
     </message>
