@@ -6,6 +6,7 @@
 #include "app/FmMsgDialogInput.h"
 #include "app/MainFrm.h"
 #include "app/PopMenu.h"
+#include "app/SpeedButton.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/PasswordAccesso.h"
@@ -273,6 +274,9 @@ TEST(MsgDialogInput, TheProgramsOwnUpdateWaitsForTheAccessPassword) {
     QTest::keyClicks(d->etEdit1, "Segreta1");
     QTest::keyClick(d->etEdit1, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return a.frm->rLoadingAggiornamento->isVisible(); }, 20000));
+    // The panel covers the window: its menu and tabs take no input meanwhile.
+    EXPECT_FALSE(a.frm->layMasterMenu->isEnabled());
+    EXPECT_FALSE(a.frm->btTabSetup->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !a.frm->isVisible(); }, 60000));
     EXPECT_EQ(VersioneFile(a.home.File("Quorvane.exe"), 2), "21.06");
 }
