@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
-#include <sys/stat.h>
 #include <zip.h>
 
 #include <memory>
@@ -76,11 +75,16 @@ bool CollegamentoDentro(zip_t* za, zip_uint64_t i, const std::vector<std::string
     return destinazione && platform::ArchiveLinkStaysInside(parti, destinazione->toStdString());
 }
 
+// The Unix mode an entry made on Unix carries in its upper 16 bits: a fact of
+// the archive, read the same on every system (Windows has no S_ISLNK).
+constexpr zip_uint32_t kTipoVoce = 0170000;
+constexpr zip_uint32_t kVoceCollegamento = 0120000;
+
 bool isCollegamento(zip_t* za, zip_uint64_t i) {
     zip_uint8_t os = 0;
     zip_uint32_t attributi = 0;
     if (zip_file_get_external_attributes(za, i, 0, &os, &attributi) != 0 || os != ZIP_OPSYS_UNIX) return false;
-    return S_ISLNK(attributi >> 16);
+    return ((attributi >> 16) & kTipoVoce) == kVoceCollegamento;
 }
 
 bool isEseguibile(zip_t* za, zip_uint64_t i) {

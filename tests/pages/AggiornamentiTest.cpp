@@ -373,7 +373,7 @@ TEST_F(Aggiornamenti, TheBrandsSiteServedByTheUpdateServerShowsAboveTheCards) {
     ASSERT_NE(pagina->WebBrowser1, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->WebBrowser1->isVisible(); }, 20000));
     // Loaded as a page, not taken for a download.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->WebBrowser1->View()->title() == "Sito del marchio"; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->WebBrowser1->Title() == "Sito del marchio"; }, 20000));
     EXPECT_FALSE(pagina->layOffline->isVisible());
     EXPECT_TRUE(pagina->Rectangle3->isAncestorOf(pagina->WebBrowser1));
     ASSERT_TRUE(AttendiSchede(1));

@@ -1,5 +1,5 @@
 // Calls every function of the platform layer's Win32 backend and prints what
-// it answers. Built by scripts/build-win32.sh, so that a function missing
+// it answers. Built by scripts/build-windows.sh, so that a function missing
 // from the backend fails the link; run under Wine it shows the answers.
 // Usage: platform-check.exe [PE-FILE]
 #include "common/platform/Platform.h"

@@ -1,5 +1,5 @@
 // Win32 backend of the platform layer: the Windows API only, no Qt, so that
-// it builds with mingw-w64 (scripts/build-win32.sh). Texts cross the
+// it builds with mingw-w64 (scripts/build-windows.sh). Texts cross the
 // interface as UTF-8 and the API as UTF-16.
 #ifndef UNICODE
 #define UNICODE

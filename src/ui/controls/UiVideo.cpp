@@ -3,18 +3,16 @@
 #include "common/Log.h"
 
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QPainter>
 
 TuiVideo::TuiVideo(QWidget* parent) : TMediaPlayerControl(parent) {
     FMedia = new TMediaPlayer(this);
     SetMediaPlayer(FMedia);
-    QMediaPlayer* player = FMedia->Player();
-    connect(player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
-        if (s != QMediaPlayer::PlayingState || FStarted || !FError.isEmpty()) return;
+    FMedia->OnStart = [this](QObject*) {
+        if (FStarted || !FError.isEmpty()) return;
         FStarted = true;
         if (OnVideoStart) OnVideoStart(this);
-    });
+    };
     FMedia->OnEnd = [this](QObject*) {
         if (FLoop) {
             FMedia->SetCurrentTime(0);
@@ -25,9 +23,9 @@ TuiVideo::TuiVideo(QWidget* parent) : TMediaPlayerControl(parent) {
         if (OnVideoEnd) OnVideoEnd(this);
     };
     FMedia->OnError = [this](QObject*, const QString& error) { Fail(error); };
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::InvalidMedia && FError.isEmpty()) Fail(QStringLiteral(QT_TR_NOOP("formato non riconosciuto")));
-    });
+    FMedia->OnUnplayable = [this](QObject*) {
+        if (FError.isEmpty()) Fail(QStringLiteral(QT_TR_NOOP("formato non riconosciuto")));
+    };
 }
 
 void TuiVideo::SetFileNameOrUrl(const QString& nameOrUrl) {

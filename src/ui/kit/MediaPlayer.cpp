@@ -31,6 +31,10 @@ TMediaPlayer::TMediaPlayer(QObject* parent) : QObject(parent) {
     FPlayer->setAudioOutput(FAudio);
     connect(FPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
         if (s == QMediaPlayer::EndOfMedia && OnEnd) OnEnd(this);
+        if (s == QMediaPlayer::InvalidMedia && OnUnplayable) OnUnplayable(this);
+    });
+    connect(FPlayer, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
+        if (s == QMediaPlayer::PlayingState && OnStart) OnStart(this);
     });
     connect(FPlayer, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
         if (OnError) OnError(this, text);
@@ -66,14 +70,17 @@ TMediaPlayerControl::TMediaPlayerControl(QWidget* parent) : TControl(parent) {
 }
 
 void TMediaPlayerControl::SetMediaPlayer(TMediaPlayer* player) {
-    if (FPlayer) FPlayer->Player()->setVideoSink(nullptr);
+    if (FPlayer) FPlayer->FPlayer->setVideoSink(nullptr);
     FPlayer = player;
-    if (FPlayer) FPlayer->Player()->setVideoSink(FSink);
+    if (FPlayer) FPlayer->FPlayer->setVideoSink(FSink);
 }
 
 void TMediaPlayerControl::Paint(QPainter& p) {
     p.fillRect(rect(), Qt::black);
-    if (FFrame.isNull()) return;
+    const QImage& immagine = FFrame.isNull() ? FPoster : FFrame;
+    if (immagine.isNull()) return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(WrapRect(QSizeF(FFrame.size()), QRectF(rect()), iwFit), FFrame);
+    p.drawImage(WrapRect(QSizeF(immagine.size()), QRectF(rect()), iwFit), immagine);
 }
+
+void TMediaPlayerControl::mouseReleaseEvent(QMouseEvent* event) { TControl::mouseReleaseEvent(event); }

@@ -24,9 +24,14 @@ private:
 
 } // namespace
 
+class TWebBrowser::Vista : public QWebEngineView {
+public:
+    using QWebEngineView::QWebEngineView;
+};
+
 TWebBrowser::TWebBrowser(QWidget* parent) : TControl(parent) {
     resize(400, 300);
-    FView = new QWebEngineView(this);
+    FView = new Vista(this);
     MarkInternal(FView);
     SetAlignOf(FView, alClient);
     FView->setPage(new TGuardedPage(this));
@@ -49,3 +54,4 @@ void TWebBrowser::Navigate(const QString& url) {
 QString TWebBrowser::URL() const { return FView->url().isEmpty() ? FRequested : FView->url().toString(); }
 void TWebBrowser::Reload() { FView->reload(); }
 void TWebBrowser::Stop() { FView->stop(); }
+QString TWebBrowser::Title() const { return FView->title(); }

@@ -1,11 +1,12 @@
 #pragma once
 // TWebBrowser: a web page inside a control. Keep it out of faded subtrees:
 // an opacity effect above a web view composites the page against black.
+// Built on Qt WebEngine where it exists (WebBrowser.cpp); elsewhere
+// (WebBrowserTesto.cpp) the page shows in Qt's rich text, with a link that
+// opens it in the user's browser.
 #include "ui/kit/Control.h"
 
 #include <QUrl>
-
-class QWebEngineView;
 
 class TWebBrowser : public TControl {
     Q_OBJECT
@@ -17,7 +18,8 @@ public:
     QString URL() const;
     void Reload();
     void Stop();
-    QWebEngineView* View() const { return FView; }
+    // The page's title once it has loaded.
+    QString Title() const;
 
     // Before a navigation: setting `allow` to false cancels it.
     std::function<void(QObject* sender, const QString& url, bool& allow)> OnShouldStartLoading;
@@ -25,6 +27,7 @@ public:
     std::function<void(QObject* sender, const QString& url, const QString& error)> OnDidFail;
 
 private:
-    QWebEngineView* FView = nullptr;
+    class Vista;
+    Vista* FView = nullptr;
     QString FRequested;
 };
