@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Store benchmark (not part of the test run): a 5,000-application catalogue
-# imported against a plain RapidJSON DOM parse (goal: at most 5 times), grid
-# rebuilds with a search text (goal: under 100 ms), live card controls while
-# scrolling top to bottom (goal: bounded by the view), and peak memory.
+# Store benchmark (not part of the test run): on a 5,000-application catalogue
+# (its import: bench/catalog.sh), grid rebuilds with a search text (goal:
+# under 100 ms), live card controls while scrolling top to bottom (goal:
+# bounded by the view), and peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DQUORVANE_BUILD_BENCH=ON >/dev/null

@@ -1,8 +1,8 @@
 #pragma once
 // What every catalogue class shares: the import walk that reads a catalogue
 // text into an object (its own data at the top level, each element of its
-// child array handed to a new child by the same walk one level down) and the
-// JSON writing that is its inverse. A class says which keys it knows, which
+// child array handed to a new child by the same walk one level down, see
+// LetturaCatalogo.h) and the JSON writing that is its inverse. A class says which keys it knows, which
 // arrays hold its children and how to make one.
 #include <QList>
 #include <QString>
@@ -54,4 +54,7 @@ protected:
     virtual void ScriviDati(TEasyJSON& EJ) const = 0;
     // The children to write after the data, by child key.
     virtual QList<TGruppoFigli> Figli() const { return {}; }
+
+private:
+    friend class TLetturaCatalogo;
 };

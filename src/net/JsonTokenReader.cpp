@@ -2,6 +2,8 @@
 #include "net/JsonTokenReader.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include <rapidjson/encodings.h>
 #include <rapidjson/reader.h>
@@ -55,7 +57,10 @@ public:
         return true;
     }
     bool String(const char16_t* s, rapidjson::SizeType n, bool) { return Testo(jtString, s, n); }
-    bool Key(const char16_t* s, rapidjson::SizeType n, bool) { return Testo(jtPropertyName, s, n); }
+    bool Key(const char16_t* s, rapidjson::SizeType n, bool) {
+        Nuovo(jtPropertyName).Testo = NomeChiave(s, n);
+        return true;
+    }
     bool StartObject() { return Aggiungi(jtStartObject); }
     bool EndObject(rapidjson::SizeType) { return Aggiungi(jtEndObject); }
     bool StartArray() { return Aggiungi(jtStartArray); }
@@ -79,8 +84,22 @@ private:
         Nuovo(tipo).Testo = QString(reinterpret_cast<const QChar*>(s), qsizetype(n));
         return true;
     }
+    // A text repeats the same few key names in every record: each is made
+    // once and shared by its tokens.
+    QString NomeChiave(const char16_t* s, rapidjson::SizeType n) {
+        const std::u16string_view nome(s, n);
+        if (const auto trovato = FNomi.find(nome); trovato != FNomi.end())
+            return trovato->second;
+        QString testo(reinterpret_cast<const QChar*>(s), qsizetype(n));
+        if (FNomi.size() < kNomiMassimi)
+            FNomi.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(testo.constData()), n), testo);
+        return testo;
+    }
 
+    static constexpr size_t kNomiMassimi = 4096;
     std::vector<TJsonToken>& FTokens;
+    // Views into the shared strings they map to, which never move.
+    std::unordered_map<std::u16string_view, QString> FNomi;
 };
 
 }  // namespace
@@ -91,6 +110,9 @@ std::shared_ptr<const TJsonTokens> TokenizzaJSON(const QString& testo) {
     if (std::all_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isSpace(); }))
         return risultato;
     TestoStream stream(reinterpret_cast<const char16_t*>(testo.constData()), size_t(testo.size()));
+    // About one token every ten characters in a compact reply; growing the
+    // vector by copies would cost more than the slack.
+    risultato->Tokens.reserve(size_t(testo.size()) / 10 + 16);
     Raccoglitore raccoglitore(risultato->Tokens);
     rapidjson::GenericReader<Utf16, Utf16> reader;
     try {

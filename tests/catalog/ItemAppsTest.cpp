@@ -62,6 +62,8 @@ TEST(ItemApps, BooleansAreJsonBooleansOrTheIntegerOne) {
     const Caso casi[] = {
         {"1", true, false}, {"true", true, false}, {"2", false, false},
         {"0", false, false}, {"false", false, false}, {"\"1\"", false, true}, {"null", false, true},
+        // A number written with a fraction counts when it is whole.
+        {"1.0", true, false}, {"1e0", true, false}, {"1.5", false, true},
     };
     for (const Caso& k : casi) {
         TItemApps c;
