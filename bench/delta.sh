@@ -7,7 +7,8 @@
 # for each: the bytes the server sent (counted by a relay in front of it,
 # headers included), the wall time end to end (download, patch or unpacking,
 # placement) and the peak memory; and the patch-making time at publish.
-# Goal: at least 10 times fewer bytes than the archive, and faster end to end.
+# Goal: at least 10 times fewer bytes than the archive, faster end to end, and
+# a peak memory of at most 1.5 times the executable's size (medians of 5 runs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/server-locale.sh
@@ -60,8 +61,17 @@ run() {  # label, url, extra args
 echo "== bytes on the wire"
 run delta "$URL_DELTA" --wire
 run full "$URL_FULL" --wire
-echo "== wall time, 3 runs each (alternating)"
-for i in 1 2 3; do
-  run "delta run $i" "$URL_DELTA"
-  run "full run $i" "$URL_FULL"
+echo "== wall time and peak memory, 5 runs each (alternating)"
+for i in 1 2 3 4 5; do
+  run "delta run $i" "$URL_DELTA" | tee -a "$WORK/delta.runs"
+  run "full run $i" "$URL_FULL" | tee -a "$WORK/full.runs"
 done
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
+figure() { grep "^$2 " "$WORK/$1.runs" | awk '{print $2}' | median; }
+echo "== medians"
+for kind in delta full; do
+  echo "${kind}_total_with_placement_s $(figure $kind total_with_placement_s)"
+  echo "${kind}_peak_rss_mib $(figure $kind peak_rss_mib)"
+done
+exe_mib=$(awk -v b="$(stat -c %s "$WORK/new/Mondrix.exe")" 'BEGIN {printf "%.1f", b / 1048576}')
+echo "delta_peak_to_executable_ratio $(awk -v p="$(figure delta peak_rss_mib)" -v e="$exe_mib" 'BEGIN {printf "%.2f", p / e}') (executable $exe_mib MiB, goal at most 1.5)"

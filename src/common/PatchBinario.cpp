@@ -1,5 +1,7 @@
 #include "common/PatchBinario.h"
 
+#include "common/platform/Platform.h"
+
 // The stable-output setting of the decoder is only declared for static users;
 // the shared library takes it all the same.
 #define ZSTD_STATIC_LINKING_ONLY
@@ -7,6 +9,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -16,6 +19,13 @@ namespace {
 // the window covers both; 2^31 is the largest window a 64-bit decoder takes.
 constexpr int kFinestraMassima = 31;
 constexpr qint64 kBlocco = 1 << 20;
+// Both files are mapped, and what the decoder touches of them stays resident
+// until let go. The patch goes to the decoder in small pieces (a piece of a
+// patch between close versions still makes a few MiB), and every
+// kRilascio bytes of result the pages of both are let go: the files keep
+// them, and the decoder reads back the few it needs again.
+constexpr size_t kPezzoPatch = 512;
+constexpr size_t kRilascio = size_t(8) << 20;
 
 struct TFallito : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -119,20 +129,30 @@ void Applica(const QString& riferimento, const QString& patch, QFile& uscita) {
     Verifica(ZSTD_DCtx_refPrefix(dctx.get(), prefisso.Dati(), prefisso.Dimensione()), "riferimento");
 
     ZSTD_outBuffer out{dati, size_t(dimensione), 0};
+    size_t rilasciato = 0;
     QByteArray dentro(kBlocco, Qt::Uninitialized);
     bool finito = false;
     while (!finito) {
         const qint64 letti = origine.read(dentro.data(), dentro.size());
         if (letti < 0) Fallisci(QStringLiteral("%1: %2").arg(patch, origine.errorString()));
         if (letti == 0) Fallisci(QStringLiteral("patch troncata"));
-        ZSTD_inBuffer in{dentro.constData(), size_t(letti), 0};
-        while (in.pos < in.size && !finito) {
-            const size_t esito = ZSTD_decompressStream(dctx.get(), &out, &in);
-            Verifica(esito, "patch danneggiata");
-            finito = esito == 0;
+        size_t usati = 0;
+        while (usati < size_t(letti) && !finito) {
+            ZSTD_inBuffer in{dentro.constData() + usati, std::min(kPezzoPatch, size_t(letti) - usati), 0};
+            while (in.pos < in.size && !finito) {
+                const size_t esito = ZSTD_decompressStream(dctx.get(), &out, &in);
+                Verifica(esito, "patch danneggiata");
+                finito = esito == 0;
+            }
+            usati += in.pos;
+            if (out.pos - rilasciato >= kRilascio) {
+                platform::ReleaseMappedPages(dati, out.pos);
+                platform::ReleaseMappedPages(prefisso.Dati(), prefisso.Dimensione());
+                rilasciato = out.pos;
+            }
         }
         // One frame and nothing after it.
-        if (finito && (in.pos < in.size || !origine.atEnd())) Fallisci(QStringLiteral("dati oltre la fine della patch"));
+        if (finito && (usati < size_t(letti) || !origine.atEnd())) Fallisci(QStringLiteral("dati oltre la fine della patch"));
     }
     if (out.pos != out.size) Fallisci(QStringLiteral("patch incompleta"));
     if (dimensione > 0) uscita.unmap(dati);

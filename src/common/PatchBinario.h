@@ -14,5 +14,6 @@ bool CreaPatch(const QString& vecchio, const QString& nuovo, const QString& patc
 // or not at all: a damaged patch, one made from another file (the frame's
 // checksum fails) or a failed write leaves no `uscita` and gives false with
 // the reason in `errore`. Memory stays flat whatever the sizes: the reference
-// and the result are mapped files, the patch is read in blocks.
+// and the result are mapped files whose pages are let go as the result grows,
+// the patch is read in blocks.
 bool ApplicaPatch(const QString& riferimento, const QString& patch, const QString& uscita, QString* errore);

@@ -34,6 +34,8 @@ protected:
 
 TEST_F(PatchBinarioTest, AppliedPatchGivesTheNewBytes) {
     const QByteArray base = BytesCasuali(3 * 1024 * 1024);
+    // Past the size after which the result's pages are let go while it is made.
+    const QByteArray grande = BytesCasuali(24 * 1024 * 1024);
     struct Caso {
         const char* nome;
         QByteArray vecchio, nuovo;
@@ -44,6 +46,7 @@ TEST_F(PatchBinarioTest, AppliedPatchGivesTheNewBytes) {
         {"same file", base, base, 1024},
         {"new file empty", base, {}, 1024},
         {"old file empty", {}, base.left(4096), 8192},
+        {"larger than what stays resident", grande, ConModifiche(grande), 32 * 1024},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -8,6 +8,7 @@
 #include "common/platform/PeVersion.h"
 #include "common/platform/ProxyList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,6 +92,10 @@ bool MoveReplacing(const std::string& from, const std::string& to);
 // running program can be renamed but not replaced.
 bool KeepAside(const std::string& from, const std::string& aside);
 bool RemoveFile(const std::string& path);
+// Takes the pages of a file mapped shared (or read-only) at `address` out of
+// the process's resident memory; the file keeps every byte written through
+// the mapping, and a later access reads the page back from it.
+void ReleaseMappedPages(const void* address, std::size_t length);
 
 // The extension of a shortcut file: ".lnk" on Windows, ".desktop" elsewhere.
 std::string ShortcutExtension();

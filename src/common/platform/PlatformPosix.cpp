@@ -11,6 +11,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -482,6 +483,14 @@ bool KeepAside(const std::string& from, const std::string& aside) {
 }
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+void ReleaseMappedPages(const void* address, std::size_t length) {
+    // Only whole pages can be let go: the range shrinks to the pages it covers entirely.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(address) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(address) + length) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
 
 std::string ShortcutExtension() { return ".desktop"; }
 

@@ -324,6 +324,12 @@ bool KeepAside(const std::string& from, const std::string& aside) { return Renam
 
 bool RemoveFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != 0; }
 
+void ReleaseMappedPages(const void* address, std::size_t length) {
+    // On pages that are not locked, unlocking takes them out of the working
+    // set (and reports ERROR_NOT_LOCKED, which is the expected outcome).
+    if (length > 0) VirtualUnlock(const_cast<void*>(address), length);
+}
+
 std::string ShortcutExtension() { return ".lnk"; }
 
 bool CreateShortcut(const std::string& target, const std::vector<std::string>& args, const std::string& workDir,
