@@ -128,11 +128,7 @@ bool TAutoAggiornamento::Posa(const TFileAutoAggiornamento& file, int intVersion
         Log(QStringLiteral("Aggiornamento di ") + file.ExeNew + QStringLiteral(" non collocato: ") + errore);
         return false;
     }
-    if (VersioneIntera(VersioneFile(nuovo, 2)) == intVersione) {
-        // Unpacked files carry no execute rights of their own: the new one takes the old one's.
-        QFile::setPermissions(nuovo, QFile::permissions(vecchio));
-        return true;
-    }
+    if (VersioneIntera(VersioneFile(nuovo, 2)) == intVersione) return true;
     Log(QStringLiteral("Aggiornamento di ") + file.ExeNew + QStringLiteral(": l'archivio non contiene la versione ") +
         QString::number(intVersione) + QStringLiteral(", ripristinato l'eseguibile precedente"));
     if (!platform::MoveReplacing(vecchio.toStdString(), nuovo.toStdString()))

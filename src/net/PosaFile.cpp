@@ -46,10 +46,19 @@ QString PreparaEseguibile(const TPosaFile& p) {
     return pronto;
 }
 
-void Colloca(const TPosaFile& p, const QString& eseguibilePronto) {
+// The new file takes the rights of the one it replaces: an unpacked or
+// downloaded file has none of its own, and a program must stay runnable.
+void PrendeModo(const QString& nuovo, const QString& precedente) {
+    if (!platform::TakeModeOf(nuovo.toStdString(), precedente.toStdString()))
+        throw EErroreSistema(QStringLiteral("Impossibile dare a %1 i permessi di %2").arg(nuovo, precedente), 0);
+}
+
+// `precedente`: where the replaced file now is, empty when there was none.
+void Colloca(const TPosaFile& p, const QString& eseguibilePronto, const QString& precedente) {
     const QString locale = p.Cartella + p.NomeFileLocale;
     const QString tmp = p.Cartella + p.NomeFileLocaleTmp;
     if (!p.isFileZip) {
+        if (!precedente.isEmpty()) PrendeModo(tmp, precedente);
         Sposta(tmp, locale);
         return PassoPosa("nuovo al suo posto");
     }
@@ -60,6 +69,7 @@ void Colloca(const TPosaFile& p, const QString& eseguibilePronto) {
         EstraiZip(tmp, true);
         return PassoPosa("archivio estratto");
     }
+    if (!precedente.isEmpty()) PrendeModo(eseguibilePronto, precedente);
     Sposta(eseguibilePronto, locale);
     PassoPosa("nuovo al suo posto");
     // A file under the archive's own name of the executable would be a stale copy of it.
@@ -121,7 +131,7 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
         }
     }
     try {
-        Colloca(p, pronto);
+        Colloca(p, pronto, spostato ? parcheggio : QString());
         if (spostato && p.Precedente == TPrecedente::Rimosso && !QFile::remove(old))
             Log(QStringLiteral("Rimozione di ") + old + QStringLiteral(" non riuscita: ") + TestoErroreSistema());
         return true;

@@ -9,6 +9,7 @@
 #include "common/Collegamento.h"
 #include "common/Contesto.h"
 #include "common/Esecuzione.h"
+#include "common/ImpostazioniPortate.h"
 #include "common/InfoSistema.h"
 #include "common/InstallaFont.h"
 #include "common/Log.h"
@@ -246,8 +247,12 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
     // The program goes with what it installed, so that it can be started from there.
     const QString programma = Contesto().PercorsoEseguibile;
     const QString copia = dir + QFileInfo(programma).fileName();
-    if (QFileInfo(programma).absoluteFilePath().compare(QFileInfo(copia).absoluteFilePath(), Qt::CaseInsensitive) != 0)
+    if (QFileInfo(programma).absoluteFilePath().compare(QFileInfo(copia).absoluteFilePath(), Qt::CaseInsensitive) != 0) {
         CopiaFile(programma, copia, false);
+        // Started from there it reads its own settings file: it needs the servers, the language and the key.
+        const QString ini = dir + NomeSenzaExe(QFileInfo(copia).fileName()) + QStringLiteral(".ini");
+        if (!PortaImpostazioni(ini)) Log(QStringLiteral("Impostazioni non scritte in ") + ini);
+    }
 
     gui([](TfmSetup* p) {
         p->FineSetup();

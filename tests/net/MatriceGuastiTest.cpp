@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -86,8 +87,19 @@ protected:
             else QFile::remove(f.absoluteFilePath());
         }
         Scrivi(home + QStringLiteral("Mondrix.exe"), *vecchio);
+        Modo(0755);
         Scrivi(home + QStringLiteral("Quorvane.ini"),
                "[SERVER]\r\nUpdateServer=" + server->BaseUrl().toUtf8() + "\r\n" + ini);
+    }
+
+    // The program's rights as the user has them; every outcome keeps them.
+    void Modo(mode_t m) {
+        modo = m;
+        ASSERT_EQ(chmod(QFile::encodeName(home + QStringLiteral("Mondrix.exe")).constData(), m), 0);
+    }
+    mode_t ModoAttuale() const {
+        struct stat st{};
+        return stat(QFile::encodeName(home + QStringLiteral("Mondrix.exe")).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
     }
 
     Esito Guida(const QString& fermaA = {}, int timeoutMs = 0) {
@@ -122,6 +134,7 @@ protected:
         const QByteArray exe = Leggi(home + QStringLiteral("Mondrix.exe"));
         EXPECT_TRUE(exe == *vecchio || exe == *nuovo);
         EXPECT_FALSE(VersioneFile(home + QStringLiteral("Mondrix.exe"), 2).isEmpty());
+        EXPECT_EQ(ModoAttuale(), modo) << std::oct << ModoAttuale();
         if (QFileInfo(home + QStringLiteral("Mondrix.old")).isFile()) {
             EXPECT_EQ(Leggi(home + QStringLiteral("Mondrix.old")), *vecchio);
         }
@@ -164,8 +177,7 @@ protected:
         const auto prepara = [&] {
             Prepara(ini);
             if (!oldPrima.isEmpty()) Scrivi(home + QStringLiteral("Mondrix.old"), *vecchio);
-            if (solaLettura)
-                QFile::setPermissions(home + QStringLiteral("Mondrix.exe"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+            if (solaLettura) Modo(0440);
         };
         prepara();
         const QStringList passi = Guida().passi;
@@ -190,6 +202,7 @@ protected:
     std::unique_ptr<ServerProcess> server;
     QTemporaryDir sandbox;
     QString home;
+    mode_t modo = 0755;
     bool montato = false;
 };
 
@@ -346,7 +359,7 @@ TEST_F(Matrice, ALockedOrReadOnlyTarget) {
 
     // A read-only program file is replaced as a whole, as the folder allows.
     Prepara();
-    QFile::setPermissions(home + QStringLiteral("Mondrix.exe"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    Modo(0440);
     Guasto(QStringLiteral("destinazione bloccata"), QStringLiteral("eseguibile in sola lettura"), QStringLiteral("offerta posato"));
 }
 

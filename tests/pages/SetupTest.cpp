@@ -6,6 +6,8 @@
 #include "app/SelDirFrm.h"
 #include "catalog/ListSetup.h"
 #include "common/Contesto.h"
+#include "common/Impostazioni.h"
+#include "common/IniFile.h"
 #include "common/VersioneFile.h"
 #include "pages/FmSetup.h"
 #include "pages/RegistraPagine.h"
@@ -470,6 +472,36 @@ TEST_F(Setup, ActionsByKindAndWindowsWidth) {
     QStringList avviati = Aperti();
     avviati.sort();
     EXPECT_EQ(avviati, QStringList({dir, dir + "Driver/a32.exe", dir + "Driver/minuscolo.exe"}));
+}
+
+TEST_F(Setup, TheCopyInTheInstallFolderCarriesTheSettingsItNeedsWithoutOverwritingItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"uno.txt", "", "uno.txt", ""}}));
+    Pubblica("uno.txt", "primo");
+    IniStr("CONFIG", "Lingua", "de", false, true);
+    IniStr("SERVER", "ChiavePubblica", "Q2hpYXZlUHViYmxpY2FEaVByb3Zh", false, true);
+    IniStr("SERVER", "HomePageZelma", "http://127.0.0.1:1/casa", false, true);
+    const QString dir = destinazione.path() + "/";
+    // What the user set in the copy's own file earlier stays as it is.
+    TIniFile copia(dir + "Quorvane.ini");
+    ASSERT_TRUE(copia.WriteString("CONFIG", "Lingua", "en"));
+    ASSERT_TRUE(copia.WriteString("SERVER", "CatalogServer", "http://127.0.0.1:9"));
+    ASSERT_NO_FATAL_FAILURE(Installa(dir));
+    TfmMsg* fine = AttendiFine();
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->Msg, "Installazione completata");
+    ASSERT_EQ(Leggi(dir + "Quorvane.exe"), Leggi(home->File("Quorvane.exe")));
+    const struct {
+        const char *sezione, *chiave;
+        std::optional<QString> atteso;
+    } casi[] = {
+        {"SERVER", "UpdateServer", server->BaseUrl()},
+        {"SERVER", "CatalogServer", "http://127.0.0.1:9"},
+        {"SERVER", "ChiavePubblica", "Q2hpYXZlUHViYmxpY2FEaVByb3Zh"},
+        {"CONFIG", "Lingua", "en"},
+        {"SERVER", "HomePageZelma", std::nullopt},
+        {"SERVER", "DownloadServer", std::nullopt},  // not set where it came from either
+    };
+    for (const auto& c : casi) EXPECT_EQ(copia.ReadString(c.sezione, c.chiave), c.atteso) << c.chiave;
 }
 
 TEST_F(Setup, InstallingIntoTheProgramsOwnFolder) {

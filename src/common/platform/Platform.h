@@ -96,6 +96,9 @@ bool RemoveFile(const std::string& path);
 // the process's resident memory; the file keeps every byte written through
 // the mapping, and a later access reads the page back from it.
 void ReleaseMappedPages(const void* address, std::size_t length);
+// Gives `path` the access rights of `model`: the permission bits on POSIX;
+// the read-only, hidden and system attributes on Windows.
+bool TakeModeOf(const std::string& path, const std::string& model);
 
 // The extension of a shortcut file: ".lnk" on Windows, ".desktop" elsewhere.
 std::string ShortcutExtension();

@@ -492,6 +492,11 @@ void ReleaseMappedPages(const void* address, std::size_t length) {
     if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
+bool TakeModeOf(const std::string& path, const std::string& model) {
+    struct stat st{};
+    return stat(model.c_str(), &st) == 0 && chmod(path.c_str(), st.st_mode & 07777) == 0;
+}
+
 std::string ShortcutExtension() { return ".desktop"; }
 
 namespace {

@@ -330,6 +330,15 @@ void ReleaseMappedPages(const void* address, std::size_t length) {
     if (length > 0) VirtualUnlock(const_cast<void*>(address), length);
 }
 
+bool TakeModeOf(const std::string& path, const std::string& model) {
+    constexpr DWORD kMode = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    const DWORD from = GetFileAttributesW(Wide(model).c_str());
+    const DWORD to = GetFileAttributesW(Wide(path).c_str());
+    if (from == INVALID_FILE_ATTRIBUTES || to == INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD mode = (to & ~kMode) | (from & kMode);
+    return mode == to || SetFileAttributesW(Wide(path).c_str(), mode) != 0;
+}
+
 std::string ShortcutExtension() { return ".lnk"; }
 
 bool CreateShortcut(const std::string& target, const std::vector<std::string>& args, const std::string& workDir,
