@@ -7,6 +7,7 @@
 #include "common/Impostazioni.h"
 #include "net/DownloadFile.h"
 #include "net/GetLastVersionApp.h"
+#include "net/PassiPosa.h"
 #include "net/VersioneApp.h"
 #include "ReleContatore.h"
 
@@ -29,6 +30,11 @@ long PiccoMemoriaKiB() {
         if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
 }
+
+QElapsedTimer gInizioDownload;
+
+// Where the time of a download goes: each step's end, from the download's start.
+void StampaPasso(const char* passo) { std::printf("step_s %.3f %s\n", gInizioDownload.elapsed() / 1000.0, passo); }
 
 void PreparaHome(const QString& home) {
     Contesto().DirectoryHome = home.endsWith(u'/') ? home : home + u'/';
@@ -54,6 +60,8 @@ int Download(const QString& url, const QString& home) {
         loop.quit();
     };
     timer.start();
+    gInizioDownload.start();
+    OsservaPassi(StampaPasso);
     manager.AddDownload(url, nullptr, QStringLiteral("Mondrix.exe"), false, {});
     loop.exec();
     std::printf("transfer_s %.3f\ntotal_with_placement_s %.3f\nlast_percent %d\ndata_events %d\naborted %d\npeak_rss_mib %.1f\n",
