@@ -1,10 +1,10 @@
 #include "common/IniFile.h"
 
 #include "common/Ansi.h"
+#include "common/OperazioniFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -61,14 +61,8 @@ bool TIniFile::Save(const QStringList& lines, bool utf8) const {
         out += utf8 ? l.toUtf8() : ToAnsi(l);
         out += "\r\n";
     }
-    // Written to a sibling file and renamed, so a full disk never leaves half a file.
-    QSaveFile f(FFileName);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(out) != out.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // Never half a file: not on a full disk, not after a power cut.
+    return ScriviFileIntero(FFileName, out);
 }
 
 std::optional<QString> TIniFile::ReadString(const QString& section, const QString& key) const {

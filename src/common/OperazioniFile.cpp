@@ -7,3 +7,8 @@ bool CopiaFile(const QString& origine, const QString& destinazione, bool nonSovr
 }
 
 bool isFileInUso(const QString& nomeFile) { return platform::IsFileInUse(nomeFile.toStdString()); }
+
+bool ScriviFileIntero(const QString& nomeFile, const QByteArray& dati) {
+    return platform::WriteFileReplacing(nomeFile.toStdString(), dati.constData(),
+                                        static_cast<std::size_t>(dati.size()));
+}

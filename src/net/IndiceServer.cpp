@@ -2,13 +2,13 @@
 
 #include "common/Contesto.h"
 #include "common/Log.h"
+#include "common/OperazioniFile.h"
 #include "net/HttpGetText.h"
 #include "net/IndirizzoLog.h"
 
 #include <QFile>
 #include <QMap>
 #include <QMutex>
-#include <QSaveFile>
 #include <QSet>
 #include <QUrl>
 
@@ -50,12 +50,11 @@ QMap<QString, qint64> LeggiSeriali() {
     return seriali;
 }
 
-// Flushed to disk before it replaces the old list, so a crash never loses a serial once used.
+// Flushed to disk before it replaces the old list, so a power cut never loses a serial once used.
 bool ScriviSeriali(const QMap<QString, qint64>& seriali) {
     QByteArray testo;
     for (auto it = seriali.cbegin(); it != seriali.cend(); ++it) testo += it.key().toUtf8() + ' ' + QByteArray::number(*it) + '\n';
-    QSaveFile file(FileSeriali());
-    return file.open(QIODevice::WriteOnly) && file.write(testo) == testo.size() && file.commit();
+    return ScriviFileIntero(FileSeriali(), testo);
 }
 
 // The serial of `radice` as the highest seen; false when it is lower than one seen before.

@@ -82,10 +82,17 @@ bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExist
 // True when the file cannot be opened for reading and writing or another
 // process holds it exclusively (missing, read-only, a running program, locked).
 bool IsFileInUse(const std::string& path);
+// Renames and links survive a power cut whole: the file's data is flushed to
+// disk before it takes the new name, and the folder after it.
 // Renames; fails (and replaces nothing) when `to` exists.
 bool RenameFile(const std::string& from, const std::string& to);
 // Renames, replacing an existing `to` in one step.
 bool MoveReplacing(const std::string& from, const std::string& to);
+// Replaces the content of `path` (made when missing) with `size` bytes at
+// `data`: written beside it, flushed, then moved onto it as above, so that a
+// power cut leaves the old content or the new one, whole. An existing file
+// keeps its rights.
+bool WriteFileReplacing(const std::string& path, const char* data, std::size_t size);
 // Makes the file `from` reachable as `aside` (which must not exist) before a
 // new file replaces it: a second link where the file system has them, so that
 // `from` never goes missing; a rename elsewhere and on Windows, where a

@@ -463,23 +463,80 @@ bool IsFileInUse(const std::string& path) {
     return inUse;
 }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // File systems without RENAME_NOREPLACE.
-    if (Exists(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return rename(from.c_str(), to.c_str()) == 0;
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool MoveReplacing(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
+// fsync of what `path` names (a file's data, or a folder's entries). A file
+// that cannot be opened was not written by us: nothing of ours to flush.
+bool Flush(const std::string& path, int flags) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0) return true;
+    const bool ok = fsync(fd) == 0 || errno == EINVAL;
+    const int saved = errno;
+    close(fd);
+    errno = saved;
+    return ok;
+}
+
+// The one door for renames and links: the data of `from` reaches the disk
+// before `to` names it, and the folders' entries after, so that a power cut
+// finds under `to` the file that was there or the new one, whole.
+template <class Step>
+bool Durably(const std::string& from, const std::string& to, Step step) {
+    if (!Flush(from, O_NOFOLLOW)) return false;
+    if (!step()) return false;
+    const int saved = errno;
+    Flush(FolderOf(to), O_DIRECTORY);
+    if (FolderOf(from) != FolderOf(to)) Flush(FolderOf(from), O_DIRECTORY);
+    errno = saved;
+    return true;
+}
+
+}  // namespace
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return Durably(from, to, [&] {
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        // File systems without RENAME_NOREPLACE.
+        if (Exists(to)) {
+            errno = EEXIST;
+            return false;
+        }
+        return rename(from.c_str(), to.c_str()) == 0;
+    });
+}
+
+bool MoveReplacing(const std::string& from, const std::string& to) {
+    return Durably(from, to, [&] { return rename(from.c_str(), to.c_str()) == 0; });
+}
 
 bool KeepAside(const std::string& from, const std::string& aside) {
-    if (link(from.c_str(), aside.c_str()) == 0) return true;
+    if (Durably(from, aside, [&] { return link(from.c_str(), aside.c_str()) == 0; })) return true;
     if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK && errno != ENOSYS) return false;
     return RenameFile(from, aside);
+}
+
+bool WriteFileReplacing(const std::string& path, const char* data, std::size_t size) {
+    std::string tmp;
+    const int fd = OpenSibling(path, tmp);
+    if (fd < 0) return false;
+    struct stat st{};
+    bool ok = WriteAll(fd, data, size);
+    ok = fchmod(fd, stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    if (!ok) {
+        const int saved = errno;
+        unlink(tmp.c_str());
+        errno = saved;
+        return false;
+    }
+    return Publish(tmp, path, false);
 }
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }

@@ -294,8 +294,9 @@ bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExist
     // Copied beside the destination first, so that a failed copy leaves it as it was.
     wchar_t tmp[MAX_PATH + 16] = {};
     if (!GetTempFileNameW(Wide(FolderOfPath(to)).c_str(), L"qv", 0, tmp)) return false;
+    const std::string copy = Narrow(tmp, std::wcslen(tmp));
     const bool ok = CopyFileW(Wide(from).c_str(), tmp, FALSE) &&
-                    MoveFileExW(tmp, Wide(to).c_str(), failIfExists ? 0 : MOVEFILE_REPLACE_EXISTING);
+                    (failIfExists ? RenameFile(copy, to) : MoveReplacing(copy, to));
     if (!ok) {
         const DWORD saved = GetLastError();
         DeleteFileW(tmp);
@@ -312,12 +313,58 @@ bool IsFileInUse(const std::string& path) {
     return false;
 }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-    return MoveFileW(Wide(from).c_str(), Wide(to).c_str()) != 0;
+namespace {
+
+// The one door for renames: the data of `from` reaches the disk before `to`
+// names it, and the move itself is written through, so that a power cut
+// finds under `to` the file that was there or the new one, whole. A file
+// that cannot be opened for writing (a running program) was not written by us.
+bool Durably(const std::string& from, const std::string& to, DWORD flags) {
+    const HANDLE h = CreateFileW(Wide(from).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        const BOOL flushed = FlushFileBuffers(h);
+        const DWORD saved = GetLastError();
+        CloseHandle(h);
+        if (!flushed) {
+            SetLastError(saved);
+            return false;
+        }
+    }
+    return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), flags | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+}  // namespace
+
+bool RenameFile(const std::string& from, const std::string& to) { return Durably(from, to, 0); }
+
 bool MoveReplacing(const std::string& from, const std::string& to) {
-    return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    return Durably(from, to, MOVEFILE_REPLACE_EXISTING);
+}
+
+bool WriteFileReplacing(const std::string& path, const char* data, std::size_t size) {
+    wchar_t tmp[MAX_PATH + 16] = {};
+    if (!GetTempFileNameW(Wide(FolderOfPath(path)).c_str(), L"qv", 0, tmp)) return false;
+    const HANDLE h = CreateFileW(tmp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool ok = h != INVALID_HANDLE_VALUE;
+    while (ok && size > 0) {
+        DWORD written = 0;
+        const DWORD block = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+        ok = WriteFile(h, data, block, &written, nullptr) && written > 0;
+        data += written;
+        size -= written;
+    }
+    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    // An existing file keeps its attributes.
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    if (ok && attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(tmp, attributes & ~FILE_ATTRIBUTE_READONLY);
+    ok = ok && MoveReplacing(Narrow(tmp, std::wcslen(tmp)), path);
+    if (!ok) {
+        const DWORD saved = GetLastError();
+        DeleteFileW(tmp);
+        SetLastError(saved);
+    }
+    return ok;
 }
 
 bool KeepAside(const std::string& from, const std::string& aside) { return RenameFile(from, aside); }
