@@ -1,6 +1,7 @@
 #include "ui/kit/WebBrowser.h"
 
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -35,6 +36,9 @@ TWebBrowser::TWebBrowser(QWidget* parent) : TControl(parent) {
     MarkInternal(FView);
     SetAlignOf(FView, alClient);
     FView->setPage(new TGuardedPage(this));
+    // A failed load is told by the program's own notice, in its language:
+    // never the engine's English error page.
+    FView->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     connect(FView, &QWebEngineView::loadFinished, this, [this](bool ok) {
         const QString url = FView->url().isEmpty() ? FRequested : FView->url().toString();
         if (ok) {
@@ -55,3 +59,6 @@ QString TWebBrowser::URL() const { return FView->url().isEmpty() ? FRequested : 
 void TWebBrowser::Reload() { FView->reload(); }
 void TWebBrowser::Stop() { FView->stop(); }
 QString TWebBrowser::Title() const { return FView->title(); }
+void TWebBrowser::LeggiTesto(const std::function<void(const QString&)>& ricevi) const {
+    FView->page()->toPlainText(ricevi);
+}

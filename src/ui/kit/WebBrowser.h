@@ -20,6 +20,8 @@ public:
     void Stop();
     // The page's title once it has loaded.
     QString Title() const;
+    // The text the area shows, handed to `ricevi` once the view has it.
+    void LeggiTesto(const std::function<void(const QString&)>& ricevi) const;
 
     // Before a navigation: setting `allow` to false cancels it.
     std::function<void(QObject* sender, const QString& url, bool& allow)> OnShouldStartLoading;

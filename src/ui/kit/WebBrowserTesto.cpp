@@ -168,3 +168,4 @@ QString TWebBrowser::URL() const { return FView->Indirizzo.isEmpty() ? FRequeste
 void TWebBrowser::Reload() { FView->Carica(FView->Indirizzo); }
 void TWebBrowser::Stop() { FView->Ferma(); }
 QString TWebBrowser::Title() const { return FView->Titolo; }
+void TWebBrowser::LeggiTesto(const std::function<void(const QString&)>& ricevi) const { ricevi(FView->toPlainText()); }
