@@ -38,8 +38,15 @@ TFrameMenuData::~TFrameMenuData() {
     } catch (...) {
         LogEccezione(QStringLiteral("Rilascio della pagina"));
     }
-    // Later, because the page may be the one whose event got it freed.
     page->hide();
+    // A page off the screen (detached while another shows) is handling no
+    // event: it goes now, so that nothing of it (a web page, say) outlives
+    // the event loop that a later deletion would need.
+    if (!page->parent()) {
+        delete page;
+        return;
+    }
+    // Later, because the page may be the one whose event got it freed.
     page->deleteLater();
 }
 
