@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QPointer>
 
@@ -250,8 +251,25 @@ QString TfmAggiornamenti::NomeLocale(TuiListNode* card) const {
 void TfmAggiornamenti::AvviaDownload(TuiListNode* card) {
     Mostra(Parte<QWidget>(card, kBtAppdownload), false);
     Mostra(Parte<QWidget>(card, kBtRipristina), false);
+    AdottaNomeLocale(card);
     const QString url = card->GetsValoreName(QStringLiteral("txUrlDownload"));
     ListaAggiornamenti->AddDownload(url, card->MainObj(), NomeLocale(card), false, {});
+}
+
+// The update is placed under the card's own name (the brand's). A file still
+// under the maker's name takes it first, so that one name is read, placed,
+// kept aside as the previous version and restored.
+void TfmAggiornamenti::AdottaNomeLocale(TuiListNode* card) {
+    const QString attuale = card->GetsValoreName(QStringLiteral("txFileNameExists"));
+    const QString locale = NomeLocale(card);
+    if (attuale == locale) return;
+    const QString home = Contesto().DirectoryHome;
+    if (QFile::exists(home + locale)) return;
+    if (!QFile::rename(home + attuale, home + locale)) {
+        Log(QStringLiteral("Impossibile rinominare ") + attuale + QStringLiteral(" in ") + locale);
+        return;
+    }
+    card->SetsValoreName(QStringLiteral("txFileNameExists"), locale);
 }
 
 void TfmAggiornamenti::RipristinaRiga(TuiListNode* card) {
@@ -324,6 +342,8 @@ void TfmAggiornamenti::FineDownloadRiga(bool isAborted, QObject* aItemObj) {
         if (isAborted) {
             Mostra(Parte<QWidget>(card, kBtAppdownload), true);
         } else {
+            // Placed under the card's own name, whatever the file was called before.
+            card->SetsValoreName(QStringLiteral("txFileNameExists"), NomeLocale(card));
             LeggiDatiInstallati(card);
             Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), true);
             Mostra(Parte<QWidget>(card, QStringLiteral("layImageDone")), true);
@@ -344,8 +364,9 @@ int TfmAggiornamenti::AggiornaContatore() {
         txQtaAggiornamento->SetText(tr("%1 applicativi in aggiornamento").arg(n));
     } else {
         txQtaAggiornamento->SetText({});
-        AspettoAggiornaTutto(QualcheOfferta());
     }
+    // Active only while a click would start something: cards that download offer nothing more.
+    AspettoAggiornaTutto(QualcheOfferta(), n > 0);
     const QString qta = txQtaAggiornamento->Text();
     txBtnInterrompiTutto->SetText(qta.isEmpty() ? tr("Interrompi aggiornamenti")
                                                 : tr("interrompi %1").arg(qta));
@@ -374,12 +395,13 @@ bool TfmAggiornamenti::QualcheOfferta() const {
 }
 
 // Active: filled in the accent colour, "Aggiorna tutto" in white. Idle: the
-// accent colour with alpha 0, "Tutto aggiornato" in the brand's text colour.
-void TfmAggiornamenti::AspettoAggiornaTutto(bool attivo) {
+// accent colour with alpha 0, "Tutto aggiornato" (or, while updates run,
+// "In aggiornamento") in the brand's text colour.
+void TfmAggiornamenti::AspettoAggiornaTutto(bool attivo, bool inCorso) {
     const TAlphaColor accento = ColoreAccento();
     const TAlphaColor scritte = attivo ? 0xFFFFFFFF : Contesto().AppStyle.ColoreScritte;
     btAggiornaTutto->SetFillColor(KitColor(attivo ? accento : TAlphaColor(accento + 0x01000000u)));
-    txBtnAggiornaTutto->SetText(attivo ? tr("Aggiorna tutto") : tr("Tutto aggiornato"));
+    txBtnAggiornaTutto->SetText(attivo ? tr("Aggiorna tutto") : inCorso ? tr("In aggiornamento") : tr("Tutto aggiornato"));
     txBtnAggiornaTutto->SetFontColor(KitColor(scritte));
     imgAggiornaTutto->SetTintColor(KitColor(scritte));
 }

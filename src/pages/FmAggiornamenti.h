@@ -119,10 +119,11 @@ private:
     void AvviaDownload(TuiListNode* card);
     // The file a card's update is placed under: the name the card shows, as an executable.
     QString NomeLocale(TuiListNode* card) const;
+    void AdottaNomeLocale(TuiListNode* card);
     // Installed version, offer or "Aggiornato", and the way back to a previous copy.
     void MostraStatoScheda(TuiListNode* card);
     void MostraRipristino(TuiListNode* card);
-    void AspettoAggiornaTutto(bool attivo);
+    void AspettoAggiornaTutto(bool attivo, bool inCorso = false);
     bool QualcheOfferta() const;
     TuiListNode* SchedaDi(QObject* aItemObj) const;
 

@@ -46,7 +46,9 @@ void Centra(QWidget* icona, TText* testo, QWidget* box, int gap = 8) {
     const int larghezza = icona->width() + gap + qCeil(testo->MeasureText(0).width());
     const int x = (box->width() - larghezza) / 2;
     icona->move(x, (box->height() - icona->height()) / 2);
-    testo->setGeometry(x + icona->width() + gap, 0, box->width() - x - icona->width() - gap, box->height());
+    // Inside the outline and the rounded end: the text stands on the button's own fill.
+    const int dentro = box->height() / 2;
+    testo->setGeometry(x + icona->width() + gap, 2, box->width() - x - icona->width() - gap - dentro, box->height() - 4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // real Windows executables, the real server on 127.0.0.1, real mouse clicks.
 #include "app/DataModule.h"
 #include "app/MainFrm.h"
+#include "app/SpeedButton.h"
 #include "common/AppStyle.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QPointer>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
@@ -232,6 +234,36 @@ TEST_F(Aggiornamenti, ACardUpdatedFromAPatchShowsItsProgress) {
     SalvaScreenshot(frm.get(), "aggiornamenti_patch_finito");
 }
 
+// "Aggiorna tutto" looks active only while a click on it would start something.
+TEST_F(Aggiornamenti, UpdateAllLooksIdleOnceEveryOfferIsDownloading) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.2.0.0", "1.10.0.0"}},
+         {"--throttle", "300", "--fault-only", ".zip"}));
+    ASSERT_TRUE(AttendiSchede(2));
+    TuiListNode* mondrix = Scheda("Mondrix.exe");
+    TuiListNode* ebranil = Scheda("Ebranil.exe");
+
+    Clic(mondrix->FindObj("btAppdownload"));
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Aggiorna tutto");  // Ebranil.exe is still offered
+    EXPECT_EQ(qAlpha(pagina->btAggiornaTutto->Fill()), 255);
+
+    Clic(ebranil->FindObj("btAppdownload"));
+    EXPECT_EQ(Contatore(), "2 applicativi in aggiornamento");
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "In aggiornamento");
+    EXPECT_EQ(qAlpha(pagina->btAggiornaTutto->Fill()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Testo(ebranil, "txPercentDone").isEmpty(); }, 10000));
+    // A click now starts nothing more.
+    Clic(pagina->btAggiornaTutto);
+    EXPECT_EQ(Contatore(), "2 applicativi in aggiornamento");
+    QTest::qWait(700);  // the tap feedback ends
+    SalvaScreenshot(frm.get(), "aggiornamenti_tutto_in_corso");
+
+    Clic(mondrix->FindObj("btAnnulla"));
+    Clic(ebranil->FindObj("btAnnulla"));
+    ASSERT_TRUE(AttendiFineDownload());
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Aggiorna tutto");
+    EXPECT_EQ(qAlpha(pagina->btAggiornaTutto->Fill()), 255);
+}
+
 TEST_F(Aggiornamenti, CancellingACardMidTransferOffersItAgainAndLeavesTheFile) {
     ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.2.0.0", "1.10.0.0"}},
          {"--throttle", "300", "--fault-only", ".zip"}));
@@ -326,6 +358,21 @@ TEST_F(Aggiornamenti, TheSecondBrandShowsAndPlacesItsOwnNames) {
     ASSERT_TRUE(AttendiFineDownload());
     EXPECT_EQ(VersioneFile(home->File("Tarvex.exe"), 2), "21.05");
     EXPECT_TRUE(Visibile(card, "layImageDone"));
+    // The card follows the file it placed: the version it reads and the copy it restores are Tarvex's.
+    EXPECT_FALSE(QFile::exists(home->File("Mondrix.exe")));
+    EXPECT_EQ(Testo(card, "txFileNameExists"), "Tarvex.exe");
+    EXPECT_EQ(Testo(card, "txAppVersion"), "versione 21.05");
+    EXPECT_FALSE(Visibile(card, "btAppdownload"));
+    ASSERT_TRUE(Visibile(card, "btRipristina"));
+    EXPECT_EQ(Testo(card, "btRipristina"), "Ripristina 21.04");
+    SalvaScreenshot(frm.get(), "aggiornamenti_zelma_aggiornato");
+
+    Clic(card->FindObj("btRipristina"));
+    EXPECT_EQ(VersioneFile(home->File("Tarvex.exe"), 2), "21.04");
+    EXPECT_EQ(VersioneFile(home->File("Tarvex.old"), 2), "21.05");
+    EXPECT_EQ(Testo(card, "txAppVersion"), "versione 21.04");
+    EXPECT_TRUE(Visibile(card, "btAppdownload"));
+    EXPECT_EQ(Testo(card, "btRipristina"), "Ripristina 21.05");
 }
 
 TEST_F(Aggiornamenti, EveryTextAndTheOfflineLogoCanBeReadInBothBrands) {
@@ -381,6 +428,23 @@ TEST_F(Aggiornamenti, TheBrandsSiteServedByTheUpdateServerShowsAboveTheCards) {
     SalvaScreenshot(frm.get(), "aggiornamenti_sito");
 }
 
+// The web engine's profile goes when the program ends: a web page still alive
+// then (in a page left off the screen) would outlive it.
+TEST_F(Aggiornamenti, ClosingTheWindowOnAnotherTabFreesTheSitesWebPageAtOnce) {
+    paginaSito = "<!DOCTYPE html><html><head><title>Sito</title></head><body>Sito</body></html>";
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->WebBrowser1 && pagina->WebBrowser1->isVisible(); }, 20000));
+    QPointer<TfmAggiornamenti> aggiornamenti(pagina);
+    QPointer<TWebBrowser> web(pagina->WebBrowser1);
+    Clic(frm->btTabStore);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->SwipeMenu->CurrentFrame() != pagina; }, 5000));
+    EXPECT_EQ(aggiornamenti->parent(), nullptr);  // off the screen
+
+    frm.reset();  // no event loop runs after this, as at the program's end
+    EXPECT_TRUE(aggiornamenti.isNull());
+    EXPECT_TRUE(web.isNull());
+}
+
 TEST_F(Aggiornamenti, ASiteThatCannotBeLoadedShowsTheOfflineNotice) {
     // Nothing listens on port 1 of the loopback address.
     sito = "http://127.0.0.1:1/";
@@ -390,6 +454,16 @@ TEST_F(Aggiornamenti, ASiteThatCannotBeLoadedShowsTheOfflineNotice) {
     EXPECT_FALSE(pagina->WebBrowser1->isVisible());
     ASSERT_TRUE(AttendiSchede(1));
     SalvaScreenshot(frm.get(), "aggiornamenti_offline");
+    // Nor does the web area hold the engine's own (English) error page, to be shown later.
+    QTest::qWait(500);
+    bool letto = false;
+    QString testo;
+    pagina->WebBrowser1->LeggiTesto([&](const QString& t) {
+        testo = t;
+        letto = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return letto; }, 10000));
+    EXPECT_EQ(testo.trimmed().toStdString(), "");
 }
 
 }  // namespace

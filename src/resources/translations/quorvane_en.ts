@@ -195,6 +195,10 @@ Continue?</translation>
         <translation>All up to date</translation>
     </message>
     <message>
+        <source>In aggiornamento</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
         <source>Verificare la connessione e ritenta.</source>
         <translation>Check the connection and try again.</translation>
     </message>
@@ -278,6 +282,14 @@ Continue?</translation>
     <message>
         <source>Dati azienda registrati correttamente</source>
         <translation>Company data registered</translation>
+    </message>
+    <message>
+        <source>I dati inseriti non sono stati inviati.<byte value="xd"/>
+<byte value="xd"/>
+Chiudere e perderli?</source>
+        <translation>The data entered have not been sent.<byte value="xd"/>
+<byte value="xd"/>
+Close and lose them?</translation>
     </message>
     <message>
         <source>Raccolta dati per adesione a servizi di conservazione digitale delle fatture</source>
@@ -536,6 +548,10 @@ Continue?</translation>
 </context>
 <context>
     <name>TfmStore</name>
+    <message>
+        <source>Impossibile caricare il catalogo delle applicazioni: verificare la connessione e toccare qui per riprovare.</source>
+        <translation>The application catalogue could not be loaded: check the connection and tap here to try again.</translation>
+    </message>
     <message>
         <source>Free</source>
         <translation>Free</translation>
