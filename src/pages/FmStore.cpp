@@ -25,6 +25,7 @@
 #include "ui/list/UiList.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QThreadPool>
@@ -162,9 +163,14 @@ void TfmStore::tmShowTimer() {
     CaricaCatalogo();
 }
 
+void TfmStore::rCatalogoAssenteClick() {
+    if (!FCaricamento) CaricaCatalogo();
+}
+
 // The catalogue is imported on a task; the grid does not read it until the task hands back.
 void TfmStore::CaricaCatalogo() {
     FCaricamento = true;
+    rCatalogoAssente->hide();
     if (SwipeMenu) SwipeMenu->StartWait(this);
     QPointer<TfmStore> pagina(this);
     AvviaInPool(*QThreadPool::globalInstance(), [pagina] {
@@ -173,6 +179,8 @@ void TfmStore::CaricaCatalogo() {
             if (!pagina) return;
             pagina->FCaricamento = false;
             if (pagina->SwipeMenu) pagina->SwipeMenu->EndWait(pagina);
+            pagina->rCatalogoAssente->setVisible(!ItemApps || ItemApps->App.isEmpty());
+            pagina->rCatalogoAssente->raise();
             pagina->SelezionaCategoria(pagina->btTutteLeApp);
         });
     });
@@ -440,6 +448,11 @@ void TfmStore::SetLayRicercaMain(QWidget* place) {
 }
 
 bool TfmStore::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == HorzScrollBox1 && e->type() == QEvent::Resize &&
+        static_cast<QResizeEvent*>(e)->oldSize().width() != HorzScrollBox1->width()) {
+        const QList<TRectangle*> visibili = BottoniSchedaMostrati();
+        if (!visibili.isEmpty()) DisponiBottoniScheda(visibili);
+    }
     if (watched == layRicercaMain &&
         (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::Hide))
         layTopResized();

@@ -86,6 +86,8 @@ public:
     TLayout* layClientData = nullptr;
     TLayout* layButtons = nullptr;
     TRectangle* exAppRowFull = nullptr;
+    TRectangle* rCatalogoAssente = nullptr;  // the catalogue could not be loaded
+    TText* txCatalogoAssente = nullptr;
 
     // ---- information sheet ----
     TLayout* layStoreSheet = nullptr;
@@ -158,6 +160,7 @@ public:
     void btScaricaAPKClick();
     void btScaricaNomeAppClick();
     void HorzScrollBox1Click();
+    void rCatalogoAssenteClick();
     void wsFrame1FrameEvent(const QString& eventCode, const QString& stData);
     void GetImageStore(TuiListNode* node, const QString& url, const QString& customCode);
 
@@ -176,6 +179,7 @@ private:
     void CreaPannelliDownload();
     void DisponiCassetto();
     void DisponiBottoniScheda(const QList<TRectangle*>& visibili);
+    QList<TRectangle*> BottoniSchedaMostrati() const;
 
     // The sheet and the downloads (FmStoreScheda.cpp).
     void ApriNelBrowser(const QString& indirizzo);

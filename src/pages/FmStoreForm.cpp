@@ -261,6 +261,27 @@ void TfmStore::CreaGriglia() {
     };
     CreaModelloRiga();
     CreaModelloRigaFull();
+
+    // Said over the empty grid when the catalogue could not be loaded; a tap tries again.
+    rCatalogoAssente = Nuovo<TRectangle>(layGriglia, QStringLiteral("rCatalogoAssente"));
+    rCatalogoAssente->resize(440, 96);
+    rCatalogoAssente->SetAlign(alCenter);
+    rCatalogoAssente->SetFill(kBianco);
+    rCatalogoAssente->SetStroke(0);
+    rCatalogoAssente->SetRadius(8);
+    rCatalogoAssente->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(rCatalogoAssente, QAccessible::Button);
+    txCatalogoAssente = TestoPunti(rCatalogoAssente, QStringLiteral("txCatalogoAssente"),
+                                   tr("Impossibile caricare il catalogo delle applicazioni: verificare la "
+                                      "connessione e toccare qui per riprovare."),
+                                   11, kTesto);
+    txCatalogoAssente->SetWordWrap(true);
+    txCatalogoAssente->SetHorzAlign(taCenter);
+    txCatalogoAssente->SetAlign(alClient);
+    txCatalogoAssente->SetMargins(QMargins(16, 8, 16, 8));
+    rCatalogoAssente->setAccessibleName(txCatalogoAssente->Text());
+    rCatalogoAssente->OnClick = [this](QObject*) { rCatalogoAssenteClick(); };
+    rCatalogoAssente->hide();
 }
 
 void TfmStore::CreaModelloRiga() {
@@ -451,6 +472,8 @@ void TfmStore::CreaScheda() {
     btPlayStore->OnClick = [this](QObject*) { btPlayStoreClick(); };
     btScaricaFileExe->OnClick = [this](QObject*) { btScaricaFileExeClick(); };
     btScaricaAPK->OnClick = [this](QObject*) { btScaricaAPKClick(); };
+    // A narrower or wider band lays the shown buttons out again.
+    HorzScrollBox1->installEventFilter(this);
     connect(HorzScrollBox1, &TScrollBox::MouseUp, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, const QPointF& p) {
         // Only a click beside the buttons.
         QWidget* sotto = layHButton->childAt(layHButton->mapFrom(HorzScrollBox1, p.toPoint()));
@@ -488,15 +511,32 @@ void TfmStore::CreaPannelliDownload() {
     aniDownloadAppPerNome->setGeometry(288, 22, 20, 20);
 }
 
-// The shown buttons from the left, 10 apart.
+// The shown buttons from the left, 10 apart, in as many rows as the band's
+// width asks for: the band grows by a row rather than hide buttons beyond its edge.
 void TfmStore::DisponiBottoniScheda(const QList<TRectangle*>& visibili) {
-    int x = 10;
+    constexpr int kPasso = 10;
+    constexpr int kAltezzaBottone = 32;
+    constexpr int kMargineVerticale = (60 - kAltezzaBottone) / 2;
     for (TRectangle* b : {btScaricaFileExe, btScaricaAPK, btPlayStore, btAppStore, btWiki, btSitoWeb})
         b->setVisible(visibili.contains(b));
+    const int larghezza = HorzScrollBox1->width() - HorzScrollBox1->Padding().left() - HorzScrollBox1->Padding().right();
+    int x = kPasso;
+    int y = kMargineVerticale;
+    int piuLarga = 1;
     for (TRectangle* b : visibili) {
-        b->move(x, (60 - 32) / 2);
-        x += b->width() + 10;
+        if (x > kPasso && x + b->width() + kPasso > larghezza) {
+            x = kPasso;
+            y += kAltezzaBottone + kPasso;
+        }
+        b->move(x, y);
+        x += b->width() + kPasso;
+        piuLarga = qMax(piuLarga, x);
     }
-    layHButton->resize(qMax(x, 1), 60);
+    const int altezza = y + kAltezzaBottone + kMargineVerticale;
+    layHButton->resize(piuLarga, altezza);
+    if (rSchedaBottom->height() != altezza) {
+        rSchedaBottom->resize(rSchedaBottom->width(), altezza);
+        layStoreSheet->Realign();
+    }
     HorzScrollBox1->UpdateContentSize();
 }

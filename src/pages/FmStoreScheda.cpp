@@ -114,10 +114,14 @@ void TfmStore::RicevutaVersioneExe(const QString& NomeApp, const QString& Versio
     btScaricaFileExe->resize(160, btScaricaFileExe->height());
     txScaricaExe->resize(160 - txScaricaExe->x(), txScaricaExe->height());
     txScaricaExe->SetText(tr("scarica ver. %1").arg(VersionApp));
+    DisponiBottoniScheda(BottoniSchedaMostrati());
+}
+
+QList<TRectangle*> TfmStore::BottoniSchedaMostrati() const {
     QList<TRectangle*> visibili;
     for (TRectangle* b : {btScaricaFileExe, btScaricaAPK, btPlayStore, btAppStore, btWiki, btSitoWeb})
         if (!b->isHidden()) visibili << b;
-    DisponiBottoniScheda(visibili);
+    return visibili;
 }
 
 void TfmStore::rSchedaTopClick() { MostraScheda(nullptr); }

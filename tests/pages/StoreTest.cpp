@@ -38,6 +38,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -81,11 +82,12 @@ QByteArray Png(QSize size, QColor colore, const QString& testo = {}) {
 
 class Store : public ::testing::Test {
 protected:
-    void Apri(const QStringList& guasti = {}, QSize dimensione = QSize(1200, 760)) {
+    // Without `catalogo` the server has no catalogue to give.
+    void Apri(const QStringList& guasti = {}, QSize dimensione = QSize(1200, 760), bool catalogo = true) {
         home = std::make_unique<TempHome>();
         server = std::make_unique<ServerProcess>(guasti);
         ASSERT_TRUE(server->isRunning());
-        server->Write("dse/apps.dse", kCatalogo);
+        if (catalogo) server->Write("dse/apps.dse", kCatalogo);
         server->Write("appimages/mondrix.png", Png({240, 60}, QColor(0x1E, 0x5A, 0xA8), "MONDRIX"));
         server->Write("appimages/sorvane.png", Png({240, 60}, QColor(0x2E, 0x7D, 0x32), "SORVANE"));
         server->Write("screenimages/mondrix-schermo.png", Png({300, 200}, QColor(0xF0, 0xA0, 0x30)));
@@ -116,6 +118,7 @@ protected:
         Clic(frm->btTabStore);
         pagina = qobject_cast<TfmStore*>(frm->SwipeMenu->CurrentFrame());
         ASSERT_NE(pagina, nullptr);
+        if (!catalogo) return;
         ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->uiList->Count() == 6; }, 20000));
         QTest::qWait(300);
     }
@@ -346,6 +349,21 @@ TEST_F(Store, TheSearchBoxSitsInTheTopBarWhenThereIsRoom) {
     EXPECT_FALSE(frm->layClientRicerca->isVisible());
 }
 
+TEST_F(Store, ACatalogueThatCannotBeLoadedIsSaidAndATapTriesAgain) {
+    ASSERT_NO_FATAL_FAILURE(Apri({}, QSize(1200, 760), false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->rCatalogoAssente->isVisible(); }, 20000));
+    EXPECT_EQ(pagina->uiList->Count(), 0);
+    EXPECT_EQ(pagina->txCatalogoAssente->Text(),
+              "Impossibile caricare il catalogo delle applicazioni: verificare la connessione e toccare qui per riprovare.");
+    QTest::qWait(300);
+    SalvaScreenshot(frm.get(), "store_catalogo_assente");
+
+    server->Write("dse/apps.dse", kCatalogo);
+    Clic(pagina->rCatalogoAssente);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->uiList->Count() == 6; }, 20000));
+    EXPECT_FALSE(pagina->rCatalogoAssente->isVisible());
+}
+
 TEST_F(Store, TheSheetShowsThePageAndTheLinksOfItsApplication) {
     ScopedEnv sandbox("QTWEBENGINE_DISABLE_SANDBOX", "1");
     ASSERT_NO_FATAL_FAILURE(Apri());
@@ -381,6 +399,46 @@ TEST_F(Store, TheSheetShowsThePageAndTheLinksOfItsApplication) {
     // A category click closes the sheet too.
     Clic(pagina->btPlanning);
     EXPECT_FALSE(pagina->layStoreSheet->isVisible());
+}
+
+// However narrow the sheet, every link button shows whole inside the bottom band, none over another.
+TEST_F(Store, TheSheetsLinkButtonsWrapInsteadOfRunningOffTheBand) {
+    ScopedEnv sandbox("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const struct {
+        QSize finestra;
+        int righe;
+        const char* screenshot;
+    } casi[] = {
+        {{1400, 760}, 1, "store_scheda_bottoni_larga"},
+        {{1000, 760}, 2, "store_scheda_bottoni_media"},
+        {{640, 760}, 3, "store_scheda_bottoni_stretta"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.screenshot);
+        ASSERT_NO_FATAL_FAILURE(Apri({}, c.finestra));
+        Clic(Scheda("Mondrix")->FindObj("btInfoAPP"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->txScaricaExe->Text() == "scarica ver. 21.05"; }, 10000));
+        // A click on the band beside the buttons shows all six.
+        const QRect banda = pagina->HorzScrollBox1->rect();
+        QTest::mouseClick(frm->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          pagina->HorzScrollBox1->mapTo(frm.get(), QPoint(banda.width() - 4, banda.height() - 4)));
+        QTest::qWait(300);
+        const QList<TRectangle*> bottoni = {pagina->btScaricaFileExe, pagina->btScaricaAPK, pagina->btPlayStore,
+                                            pagina->btAppStore,       pagina->btWiki,       pagina->btSitoWeb};
+        QSet<int> righe;
+        for (TRectangle* b : bottoni) {
+            ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+            const QRect r(b->mapTo(pagina->HorzScrollBox1, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(pagina->HorzScrollBox1->rect().contains(r)) << b->objectName().toStdString();
+            righe << r.y();
+            for (TRectangle* altro : bottoni)
+                if (altro != b) EXPECT_FALSE(b->geometry().intersects(altro->geometry()));
+        }
+        EXPECT_EQ(righe.size(), c.righe);
+        EXPECT_EQ(pagina->HorzScrollBox1->ViewportPosition(), QPointF(0, 0));
+        SalvaScreenshot(frm.get(), c.screenshot);
+        TearDown();
+    }
 }
 
 TEST_F(Store, AWindowsProgramDownloadedFromItsCard) {
