@@ -16,6 +16,7 @@
 #include "ui/kit/ScrollBox.h"
 #include "ui/kit/Text.h"
 #include "ui/list/UiList.h"
+#include "ui/msg/MsgFrame.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -27,6 +28,7 @@
 namespace {
 constexpr int kLarghezzaDueColonne = 800;
 const QString kPercorso = QStringLiteral("/quorvane/datifatturael.php");
+const QString kCodiceChiusura = QStringLiteral("CHIUSURA");
 
 int AltezzaGruppo(const QWidget* gruppo) {
     int h = 0;
@@ -174,5 +176,27 @@ void TfmRaccoltaDatiFE::btInviaClick() {
 
 void TfmRaccoltaDatiFE::Chiudi(QWidget* premuto) {
     TapFeedback(premuto, ColoreAccento(), 0.6);
+    // Once sent, nothing on the page is lost by closing it.
+    if (btInvia->isVisible() && isDatiInseriti()) {
+        MsgFrame1->Msg(this, mtQuestion, tr("I dati inseriti non sono stati inviati.\r\n\r\nChiudere e perderli?"),
+                       kCodiceChiusura);
+        return;
+    }
+    InviaChiusura();
+}
+
+void TfmRaccoltaDatiFE::InviaChiusura() {
     if (wsFrame) wsFrame->Save({}, nullptr, {}, nullptr, {}, 0, 0, QStringLiteral("CLOSE"));
+}
+
+void TfmRaccoltaDatiFE::MsgFrame1MsgClose(const QString& MsgCode, TMsgEventResult MsgResult) {
+    if (MsgCode == kCodiceChiusura && MsgResult == meYes) InviaChiusura();
+}
+
+bool TfmRaccoltaDatiFE::isDatiInseriti() const {
+    for (const TCampoDati* c : findChildren<TCampoDati*>())
+        if (!c->Testo().trimmed().isEmpty()) return true;
+    for (const TwsCheck* ck : findChildren<TwsCheck*>())
+        if (ck->isChecked()) return true;
+    return false;
 }

@@ -5,11 +5,13 @@
 #include "ui/frame/FrameView.h"
 #include "ui/kit/KitTypes.h"
 #include "ui/kit/Layout.h"
+#include "ui/msg/MsgTypes.h"
 
 #include <QStringList>
 
 class QListWidget;
 class TCampoDati;
+class TMsgFrame;
 class TRectangle;
 class TScrollBox;
 class TSwipeMenu;
@@ -79,6 +81,7 @@ public:
     TCampoDati* cbCicloAttivoPA = nullptr;
 
     QListWidget* PopupRF = nullptr;
+    TMsgFrame* MsgFrame1 = nullptr;
     static const QStringList& ListaRF();
 
     // ---- behaviour ----
@@ -88,8 +91,11 @@ public:
     void ScegliRF(int riga);
     void eCapitaleSocialeExit();
     void btInviaClick();
-    // "CLOSE" to the host, after the tap feedback on the pressed control.
+    // "CLOSE" to the host, after the tap feedback on the pressed control;
+    // typed data not yet sent are given up only on the user's answer.
     void Chiudi(QWidget* premuto);
+    // Something typed, chosen or ticked on the page.
+    bool isDatiInseriti() const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -104,6 +110,8 @@ private:
     void CreaPopupRF();
 
     bool VerificaCiclo(TwsCheck* ck, TCampoDati* cb);
+    void InviaChiusura();
+    void MsgFrame1MsgClose(const QString& MsgCode, TMsgEventResult MsgResult);
     TAlphaColor ColoreAccento() const;
     int FColonne = 0;  // 1 or 2 once laid out
 };

@@ -9,6 +9,7 @@
 #include "ui/kit/ScrollBox.h"
 #include "ui/kit/Text.h"
 #include "ui/list/UiList.h"
+#include "ui/msg/MsgFrame.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -139,6 +140,10 @@ void TfmRaccoltaDatiFE::CreaControlli() {
     CreaGruppoAzienda();
     CreaGruppoServizi();
     CreaPopupRF();
+    MsgFrame1 = new TMsgFrame(this);
+    MsgFrame1->setObjectName(QStringLiteral("MsgFrame1"));
+    MsgFrame1->OnMsgClose = [this](QObject*, const QString& code, TMsgEventResult result, TMsgType, const QString&,
+                                   TuiListNode*, TRDSNode*) { MsgFrame1MsgClose(code, result); };
 }
 
 void TfmRaccoltaDatiFE::CreaBarre() {

@@ -20,6 +20,8 @@
 #include "ui/kit/Rectangle.h"
 #include "ui/kit/ScrollBox.h"
 #include "ui/kit/Text.h"
+#include "ui/msg/FmMsg.h"
+#include "ui/msg/MsgFrame.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -294,6 +297,60 @@ TEST_F(RaccoltaDati, CompanyRecordWithTheCyclesRuleIsAcceptedAndStored) {
     Premi(p->btChiudi);
     QTest::qWait(100);
     EXPECT_FALSE(frm->isOverlayAperto());
+}
+
+// Esc presses the page's close button: what was typed is given up only on a "yes".
+TEST_F(RaccoltaDati, EscOnTheCompanyPageAsksBeforeDroppingTypedData) {
+    Apri();
+    const auto domanda = [](TfmRaccoltaDatiFE* p) -> TfmMsg* {
+        return p->MsgFrame1->FrmList().isEmpty() ? nullptr : p->MsgFrame1->FrmList().last().data();
+    };
+    const auto esc = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); };
+
+    // Nothing typed: Esc closes at once.
+    auto* p = ApriDalMenu<TfmRaccoltaDatiFE>(frm->btDatiFatturaElettronica);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), p->eRagioneSociale->Edit);
+    esc();
+    QTest::qWait(100);
+    EXPECT_EQ(domanda(p), nullptr);
+    EXPECT_FALSE(frm->isOverlayAperto());
+
+    const struct {
+        const char* caso;
+        std::function<void(TfmRaccoltaDatiFE*)> compila;
+    } casi[] = {
+        {"a typed field", [this](TfmRaccoltaDatiFE* f) { Scrivi(f->eCitta, QStringLiteral("Milano")); }},
+        {"only a ticked cycle", [this](TfmRaccoltaDatiFE* f) { Spunta(f->ckCicloPassivo); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        p = ApriDalMenu<TfmRaccoltaDatiFE>(frm->btDatiFatturaElettronica);
+        ASSERT_NE(p, nullptr);
+        c.compila(p);
+        esc();
+        QTest::qWait(400);
+        TfmMsg* msg = domanda(p);
+        ASSERT_NE(msg, nullptr);
+        EXPECT_TRUE(msg->MessageText()->Text().startsWith(QStringLiteral("I dati inseriti non sono stati inviati.")));
+        SalvaScreenshot(frm.get(), "raccolta_fe_chiudere_senza_inviare");
+        // "No" keeps the page and what was typed.
+        Clic(msg->BAnnulla);
+        QTest::qWait(400);
+        EXPECT_TRUE(frm->isOverlayAperto());
+        EXPECT_EQ(frm->wsFrame->Frame(), p);
+        EXPECT_TRUE(p->isDatiInseriti());
+        // Esc again from a field, then "yes": the page closes.
+        MostraNelloScroll(p->eRagioneSociale);
+        Clic(p->eRagioneSociale->Edit);
+        esc();
+        QTest::qWait(400);
+        msg = domanda(p);
+        ASSERT_NE(msg, nullptr);
+        Clic(msg->BOk);
+        QTest::qWait(400);
+        EXPECT_FALSE(frm->isOverlayAperto());
+    }
 }
 
 TEST_F(RaccoltaDati, TypingRulesOfTheCompanyPage) {

@@ -211,7 +211,13 @@ TEST_F(Tastiera, DialogsTakeTheFocusAndEscClosesThem) {
     Premi(Qt::Key_Space);
     EXPECT_TRUE(Leggi(fe->ckSocioUnico).stato.checked);
     SalvaScreenshot(frm.get(), "tastiera-dati-fattura");
+    // With data typed, Esc asks first; Enter answers yes.
     Premi(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fe->MsgFrame1->FrmList().isEmpty(); }, 5000));
+    QTest::qWait(400);
+    EXPECT_TRUE(frm->isOverlayAperto());
+    EXPECT_EQ(Focus(), fe->MsgFrame1->FrmList().last().data());
+    Premi(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frm->isOverlayAperto(); }, 5000));
 
     // A question of the message overlay: Tab reaches its buttons, Esc answers no.
