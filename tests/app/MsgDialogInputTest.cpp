@@ -12,6 +12,7 @@
 #include "common/PasswordAccesso.h"
 #include "common/Scrambler.h"
 #include "common/VersioneFile.h"
+#include "support/AnelloFocus.h"
 #include "support/Screenshot.h"
 #include "support/TempHome.h"
 #include "ui/frame/FrameMenuData.h"
@@ -136,6 +137,34 @@ TEST(MsgDialogInput, TheAccessPasswordAtStart) {
             EXPECT_FALSE(f.frm->isOverlayAperto());
         }
     }
+}
+
+TEST(MsgDialogInput, TabShowsTheRingOnTheButtonItReaches) {
+    Finestra f("Segreta1");
+    TfmMsgDialogInput* d = f.Dialogo();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), d->etEdit1);
+    EXPECT_EQ(PuntiDellAnello(d->btChiudi), 0);
+    EXPECT_EQ(PuntiDellAnello(d->btOK), 0);
+    // Each button in turn, whichever comes first.
+    QList<QWidget*> raggiunti;
+    for (int i = 0; i < 2; ++i) {
+        f.Tasto(Qt::Key_Tab);
+        QTest::qWait(50);
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_TRUE(fuoco == d->btOK || fuoco == d->btChiudi) << i;
+        ASSERT_FALSE(raggiunti.contains(fuoco));
+        raggiunti << fuoco;
+        QWidget* altro = fuoco == d->btOK ? d->btChiudi : d->btOK;
+        EXPECT_GT(PuntiDellAnello(fuoco), 20) << qPrintable(fuoco->objectName());
+        EXPECT_EQ(PuntiDellAnello(altro), 0) << qPrintable(altro->objectName());
+        SalvaScreenshot(f.frm.get(), QStringLiteral("dialogo_password_focus_") + fuoco->objectName());
+    }
+    // Back on the field, where Enter is OK; with no password the program ends.
+    f.Tasto(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d->etEdit1);
+    f.Tasto(Qt::Key_Return);
+    EXPECT_FALSE(f.frm->isVisible());
 }
 
 TEST(MsgDialogInput, EscAtStartEndsTheProgramAndAClickBesideTheCardToo) {

@@ -8,6 +8,7 @@
 #include "pages/FmAggiornamenti.h"
 #include "pages/FmRaccoltaDatiFE.h"
 #include "pages/FmSetup.h"
+#include "support/AnelloFocus.h"
 #include "support/Screenshot.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/frame/WsFrame.h"
@@ -19,8 +20,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QColor>
-#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -128,18 +127,6 @@ TEST_F(Tastiera, EnterOnACardDownloadsAsATapDoes) {
     SalvaScreenshot(frm.get(), "tastiera-scheda-aggiornamento");
     Premi(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheda->GetsValoreName("txAppVersion") == "versione 21.05"; }, 60000));
-}
-
-// The ring's orange, as painted over the brand's blues and white.
-int PuntiDellAnello(QWidget* w) {
-    const QImage img = w->grab().toImage();
-    int punti = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            if (c.red() > 220 && c.green() > 110 && c.green() < 170 && c.blue() < 60) ++punti;
-        }
-    return punti;
 }
 
 TEST_F(Tastiera, TheFocusRingShowsAfterKeysAndNotAfterTaps) {
