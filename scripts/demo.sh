@@ -8,12 +8,15 @@
 # folder with quorvane-server on 127.0.0.1, points the client's settings at
 # it, serves the data-collection endpoints over https with a certificate of
 # its own, and starts the client from the demo home. The servers stop when
-# the client exits.
+# the client exits. DEMO_WINDOWS=1 starts the Windows client instead, from
+# Quorvane-win64.zip unpacked into the demo home, under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 
 bash scripts/build.sh
+WINDOWS=${DEMO_WINDOWS:-0}
+[ "$WINDOWS" != 1 ] || bash scripts/package-windows.sh
 
 DEMO=$ROOT/demo
 PUBLISH=$DEMO/publish
@@ -114,7 +117,14 @@ mkdir -p "$WORK/dati"
 start_server dati --root "$PUBLISH" --data "$WORK/dati" --tls-cert "$CERT" --tls-key "$KEY"
 DATA_URL="https://127.0.0.1:$(cat "$WORK/dati.port")"
 
-cp "$ROOT/build/bin/Quorvane" "$HOME_DIR/Quorvane"
+if [ "$WINDOWS" = 1 ]; then
+  unzip -q -o "$ROOT/build/win64/Quorvane-win64.zip" -d "$WORK"
+  cp -r "$WORK/Quorvane/." "$HOME_DIR/"
+  # Wine shows the machine's root as drive Z:.
+  CERT="Z:${CERT//\//\\}"
+else
+  cp "$ROOT/build/bin/Quorvane" "$HOME_DIR/Quorvane"
+fi
 cat >"$HOME_DIR/Quorvane.ini" <<INI
 [SERVER]
 UpdateServer=$URL
@@ -138,6 +148,14 @@ cd "$HOME_DIR"
 # The web view refuses its sandbox to root; as root (CI, containers) it runs without.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 status=0
+if [ "$WINDOWS" = 1 ]; then
+  source "$ROOT/scripts/wine-env.sh"
+  qv_wine_prefix "$ROOT/build/win64/wine"
+  "$WINE" Quorvane.exe "$@" || status=$?
+  # A self-update's new executable runs in the same Wine prefix.
+  "$WINESERVER" -w
+  exit "$status"
+fi
 ./Quorvane "$@" || status=$?
 # A self-update starts the new executable and ends this one: the servers stay
 # up while a client of this home folder runs.

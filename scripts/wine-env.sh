@@ -26,6 +26,12 @@ qv_wine_prefix() {
     "$WINESERVER" -w
     [ -f "$WINEPREFIX/system.reg" ] || { echo "wineboot made no prefix in $WINEPREFIX" >&2; return 1; }
   fi
+  # Windows has Calibri, the program's font; Wine has its metric twin Carlito
+  # (fonts-crosextra-carlito), as Linux does. Without it Qt falls back to a serif.
+  if ! grep -q '"Calibri"="Carlito"' "$WINEPREFIX/user.reg"; then
+    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Calibri /d Carlito /f >/dev/null 2>&1
+    "$WINESERVER" -w
+  fi
 }
 
 # qv_xvfb: starts Xvfb on a free display and exports DISPLAY; qv_wine_end

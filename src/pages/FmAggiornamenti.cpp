@@ -135,7 +135,8 @@ void TfmAggiornamenti::LoadApplicationFiles() {
     btAppdownload->hide();
     btRipristina->hide();
     const TContesto& c = Contesto();
-    txDirectoryHome->SetText(c.DirectoryHome);
+    // As the system writes paths: backslashes on Windows.
+    txDirectoryHome->SetText(QDir::toNativeSeparators(c.DirectoryHome));
 
     QDir home(c.DirectoryHome);
     const QStringList files = home.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);

@@ -149,7 +149,7 @@ TEST_F(Aggiornamenti, OneCardPerApplicationWithItsInstalledAndLatestVersion) {
     EXPECT_FALSE(Visibile(corrente, "layImageDone"));
 
     EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Aggiorna tutto");
-    EXPECT_EQ(pagina->txDirectoryHome->Text(), home->Path());
+    EXPECT_EQ(pagina->txDirectoryHome->Text(), QDir::toNativeSeparators(home->Path()));
     // No site address is set: the offline notice takes the upper area.
     EXPECT_TRUE(pagina->layOffline->isVisible());
     SalvaScreenshot(frm.get(), "aggiornamenti_offerta_e_corrente");
