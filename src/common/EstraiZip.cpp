@@ -102,29 +102,36 @@ void EstraiVoce(zip_t* za, zip_uint64_t i, const QString& destinazione) {
     zip_stat_index(za, i, 0, &st);
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> voce(zip_fopen_index(za, i, 0), &zip_fclose);
     if (!voce) throw ErroreEstrazione{destinazione + QStringLiteral(": ") + ErroreZip(za)};
-    QTemporaryFile tmp(destinazione + QStringLiteral(".XXXXXX"));
-    if (!tmp.open()) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
-    char buf[64 * 1024];
-    for (;;) {
-        const zip_int64_t n = zip_fread(voce.get(), buf, sizeof buf);
-        if (n < 0)
-            throw ErroreEstrazione{destinazione + QStringLiteral(": ") +
-                                   QString::fromUtf8(zip_error_strerror(zip_file_get_error(voce.get())))};
-        if (n == 0) break;
-        if (tmp.write(buf, n) != n) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
+    QString staging;
+    {
+        QTemporaryFile tmp(destinazione + QStringLiteral(".XXXXXX"));
+        if (!tmp.open()) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
+        char buf[64 * 1024];
+        for (;;) {
+            const zip_int64_t n = zip_fread(voce.get(), buf, sizeof buf);
+            if (n < 0)
+                throw ErroreEstrazione{destinazione + QStringLiteral(": ") +
+                                       QString::fromUtf8(zip_error_strerror(zip_file_get_error(voce.get())))};
+            if (n == 0) break;
+            if (tmp.write(buf, n) != n) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
+        }
+        QFileDevice::Permissions permessi = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                            QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if (isEseguibile(za, i))
+            permessi |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        tmp.setPermissions(permessi);
+        if (st.valid & ZIP_STAT_MTIME) tmp.setFileTime(QDateTime::fromSecsSinceEpoch(st.mtime), QFileDevice::FileModificationTime);
+        if (!tmp.flush()) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
+        staging = tmp.fileName();
+        tmp.setAutoRemove(false);
     }
-    QFileDevice::Permissions permessi = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                        QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (isEseguibile(za, i))
-        permessi |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    tmp.setPermissions(permessi);
-    if (st.valid & ZIP_STAT_MTIME) tmp.setFileTime(QDateTime::fromSecsSinceEpoch(st.mtime), QFileDevice::FileModificationTime);
-    if (!tmp.flush()) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
-    tmp.close();
-    if (!platform::MoveReplacing(tmp.fileName().toStdString(), destinazione.toStdString()))
-        throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione + QStringLiteral(": ") +
-                               TestoErroreSistema()};
-    tmp.setAutoRemove(false);
+    // Moved only once the temporary file object has gone: Windows refuses to
+    // move a file that anything still holds open (a sharing violation).
+    if (!platform::MoveReplacing(staging.toStdString(), destinazione.toStdString())) {
+        const QString errore = TestoErroreSistema();
+        QFile::remove(staging);
+        throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione + QStringLiteral(": ") + errore};
+    }
 }
 
 Archivio Apri(const QString& archivio) {

@@ -1,47 +1,12 @@
 // EstraiZip on archives made by the real zip tool, hostile ones included.
 #include "common/ErroreSistema.h"
 #include "common/EstraiZip.h"
-#include "support/ProcessoFiglio.h"
-#include "support/TempHome.h"
+#include "EstraiZipFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-
-namespace {
-
-class EstraiZipTest : public ::testing::Test {
-protected:
-    TempHome home;     // the folder the archives sit (and unpack) in
-    TempHome origine;  // where archives are put together
-
-    // Runs `zip` in `cartella` with `argomenti`; the archive path comes first.
-    void Zip(const QString& cartella, const QStringList& argomenti) {
-        ProcessoFiglio p;
-        ProcessoFiglio::Opzioni opzioni;
-        opzioni.cartella = cartella;
-        opzioni.catturaErrori = true;
-        ASSERT_TRUE(p.Avvia("zip", QStringList{"-q"} + argomenti, opzioni));
-        ASSERT_TRUE(p.AttendiFine(60000));
-        ASSERT_EQ(p.CodiceUscita(), 0) << p.Errori().toStdString();
-    }
-    QString Leggi(const QString& path) const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<manca>");
-    }
-    // Archive with App.exe, dati/tabella.txt and an empty folder vuota/.
-    QString ArchivioNormale() {
-        origine.Write("App.exe", "nuovo programma");
-        origine.Write("dati/tabella.txt", "righe");
-        QDir().mkpath(origine.File("vuota"));
-        const QString zip = home.File("App2105.zip");
-        Zip(origine.Path(), {zip, "App.exe", "dati/tabella.txt", "vuota/"});
-        return zip;
-    }
-};
-
-}  // namespace
 
 TEST_F(EstraiZipTest, UnpacksIntoTheArchiveFolderAndReplacesFiles) {
     home.Write("App.exe", "vecchio programma");
@@ -93,12 +58,13 @@ TEST_F(EstraiZipTest, LinkEntriesAreNeverCreatedAndThoseLeadingOutRefuseTheArchi
         {"../fuori.txt", true},
         {"sub/../../fuori.txt", true},
     };
-    origine.Write("file.txt", "contenuto");
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.destinazione);
         QFile::remove(origine.File("collegamento"));
+        // Written again each time: under Wine, removing a link may remove what it points at.
+        origine.Write("file.txt", "contenuto");
         QFile::remove(home.File("file.txt"));
-        ASSERT_TRUE(QFile::link(c.destinazione, origine.File("collegamento")));
+        ASSERT_TRUE(Collega(c.destinazione, origine.File("collegamento")));
         const QString zip = home.File("link.zip");
         QFile::remove(zip);
         // The link comes after the file: the refusal must come before anything is written.
@@ -113,16 +79,6 @@ TEST_F(EstraiZipTest, LinkEntriesAreNeverCreatedAndThoseLeadingOutRefuseTheArchi
         const QFileInfo link(home.File("collegamento"));
         EXPECT_FALSE(link.exists() || link.isSymLink());
     }
-}
-
-TEST_F(EstraiZipTest, FolderLinkPointingOutsideIsNotFollowed) {
-    TempHome fuori;
-    QFile::link(fuori.Path(), home.File("sotto"));
-    origine.Write("sotto/x.txt", "x");
-    const QString zip = home.File("via-link.zip");
-    Zip(origine.Path(), {zip, "sotto/x.txt"});
-    EXPECT_THROW(EstraiZip(zip, false), EErroreSistema);
-    EXPECT_FALSE(QFile::exists(fuori.File("x.txt")));
 }
 
 TEST_F(EstraiZipTest, DamagedArchivesRaiseAndKeepWhatIsOnDisk) {

@@ -22,8 +22,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdio>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -349,7 +351,10 @@ TEST_F(Matrice, DamagedArchives) {
 }
 
 TEST_F(Matrice, AFullDisk) {
+#ifndef _WIN32
+    // Under Wine the Linux mount runs for the test: the script runs as root.
     if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+#endif
     const qint64 zip = QFileInfo(Archivio()).size();
     const qint64 exe = nuovo->size();
     const struct {
@@ -381,7 +386,9 @@ TEST_F(Matrice, AFullDisk) {
 }
 
 TEST_F(Matrice, ALockedOrReadOnlyTarget) {
+#ifndef _WIN32
     if (geteuid() != 0) GTEST_SKIP() << "a read-only mount needs root";
+#endif
     ASSERT_TRUE(Monta(home, QStringLiteral("size=8m")));
     montato = true;
     Prepara();

@@ -18,6 +18,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <csignal>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +31,13 @@ void Passo(const char* passo) {
     std::printf("passo %s\n", passo);
     std::fflush(stdout);
     const char* ferma = std::getenv("QV_FERMA_A");
-    if (ferma && std::strcmp(ferma, passo) == 0) std::raise(SIGKILL);
+    if (ferma && std::strcmp(ferma, passo) == 0) {
+#ifdef _WIN32
+        TerminateProcess(GetCurrentProcess(), 9);  // as abrupt as a kill: no handler, no flush
+#else
+        std::raise(SIGKILL);
+#endif
+    }
 }
 
 int Installata(const QString& file) { return InteroVersione(VersioneFile(file, 2).remove(u'.')); }

@@ -3,13 +3,13 @@
 // QProcess starts children through clone(), which ThreadSanitizer's runtime
 // cannot follow (it aborts in its fork handler), so every test that starts a
 // program goes through this instead; it behaves the same in every build.
+// On Windows (ProcessoFiglioWin32.cpp) a Windows program runs in a QProcess
+// and a Linux program (the reference server, under Wine) through a shell.
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <sys/types.h>
 
 class ProcessoFiglio {
 public:
@@ -54,7 +54,11 @@ private:
     bool Raccogli();
 
     QTemporaryDir FFile;
-    pid_t FPid = -1;
+    qint64 FPid = -1;  // the child's process id
+#ifdef _WIN32
+    class QProcess* FProcesso = nullptr;  // a Windows program; none for a Linux one
+    QString FFine;                        // a Linux program's exit code arrives in this file
+#endif
     bool FFinito = false;
     bool FUscitaNormale = false;
     int FCodice = -1;

@@ -14,7 +14,15 @@ ServerProcess::ServerProcess(const QStringList& extraArguments) { Start(extraArg
 
 ServerProcess::~ServerProcess() { Stop(); }
 
-QString ServerProcess::Executable() { return BuildDir() + QStringLiteral("/bin/quorvane-server"); }
+QString ServerProcess::Executable() {
+#ifdef _WIN32
+    // The Windows build has no server: the Linux build's, which the script
+    // running the tests under Wine names.
+    return qEnvironmentVariable("QV_SERVER");
+#else
+    return BuildDir() + QStringLiteral("/bin/quorvane-server");
+#endif
+}
 
 QString ServerProcess::BaseUrl() const {
     return (FHttps ? QStringLiteral("https") : QStringLiteral("http")) + QStringLiteral("://%1:%2").arg(FHost).arg(FPort);

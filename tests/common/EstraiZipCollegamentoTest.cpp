@@ -1,0 +1,14 @@
+// A folder of the target that is a link leading out of it.
+#include "EstraiZipFixture.h"
+#include "common/ErroreSistema.h"
+
+TEST_F(EstraiZipTest, FolderLinkPointingOutsideIsNotFollowed) {
+    TempHome fuori;
+    Collega(fuori.Path(), home.File("sotto"));
+    origine.Write("sotto/x.txt", "x");
+    const QString zip = home.File("via-link.zip");
+    Zip(origine.Path(), {zip, "sotto/x.txt"});
+    EXPECT_THROW(EstraiZip(zip, false), EErroreSistema);
+    EXPECT_FALSE(QFile::exists(fuori.File("x.txt")));
+}
+
