@@ -24,12 +24,14 @@ target=$1
 seconds=${2:-60}
 shift $(( $# >= 2 ? 2 : 1 ))
 
+# FUZZ_BUILT=1: the caller has just built the tree (scripts/test-asan.sh), so
+# neither the configure nor the build is repeated for each target.
 if [ "${FUZZ_QUICK:-0}" = 1 ]; then
   tree=build-fuzz
-  bash scripts/build-sanitized.sh build-fuzz undefined "$target"
+  [ "${FUZZ_BUILT:-0}" = 1 ] || bash scripts/build-sanitized.sh build-fuzz undefined "$target"
 else
   tree=build-asan
-  bash scripts/build-sanitized.sh build-asan address,undefined "$target"
+  [ "${FUZZ_BUILT:-0}" = 1 ] || bash scripts/build-sanitized.sh build-asan address,undefined "$target"
 fi
 
 work=$ROOT/build-asan/fuzz/$target

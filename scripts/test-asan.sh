@@ -12,5 +12,5 @@ mkdir -p build-asan/screenshots
 for f in tests/fuzz/*_fuzz.cpp; do
   target=$(basename "$f" .cpp)
   echo "== $target over its seed corpus"
-  FUZZ_NICE=0 bash scripts/fuzz.sh "$target" "${FUZZ_SECONDS:-15}" 2>&1 | tail -n 40
+  FUZZ_NICE=0 FUZZ_BUILT=1 bash scripts/fuzz.sh "$target" "${FUZZ_SECONDS:-15}" 2>&1 | tail -n 40
 done
