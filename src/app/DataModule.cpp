@@ -35,7 +35,6 @@ void TDBs::DataModuleCreate() {
     delete ItemApps;
     ItemApps = new TItemApps;
     c.isAppPresenti = CercaAppPresenti();
-    c.isDownloadInCorso = false;
     c.isBrowser = IniApplicazione().Exists() ? IniBool(QStringLiteral("CONFIG"), QStringLiteral("Browser"), true, true, false)
                                               : true;
     ImpostaAppStyle(c.AppStyle, BrandDaNomeFile(QFileInfo(c.PercorsoEseguibile).fileName()));

@@ -1,7 +1,9 @@
-// Closing the main window: deferred while a downloaded file is being put in
-// place, for at most eleven firings of tmChiudi (5.5 s).
+// Closing the main window: while downloads are in flight their transfers are
+// cancelled, the placements already under way finish (they are short), a
+// notice says so, and tmChiudi asks again until none is left. Never a half
+// placement: there is no limit on the wait.
 #include "app/MainFrm.h"
-#include "common/Contesto.h"
+#include "net/DownloadInVolo.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/kit/BloccoDietro.h"
 #include "ui/kit/Layout.h"
@@ -10,10 +12,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-namespace {
-constexpr int kMassimoAttese = 10;
-}
-
 void TMainFrm::closeEvent(QCloseEvent* e) {
     // While the program puts its own new executable in place the window stays;
     // the update closes it itself once the executable is in place (or back).
@@ -21,19 +19,21 @@ void TMainFrm::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    if (!Contesto().isDownloadInCorso) {
+    if (DownloadInVolo() == 0) {
         e->accept();
         return;
     }
     e->ignore();
-    showMinimized();
-    tmChiudi.start();
+    AnnullaDownloadInVolo();
+    if (!tmChiudi.isActive()) {
+        SwipeMenuFrameStartEndWait(true, tr("Chiusura: attendo la fine degli aggiornamenti in corso . . ."));
+        tmChiudi.start();
+    }
 }
 
 void TMainFrm::tmChiudiTimer() {
     tmChiudi.stop();
     ++tmChiudiTag;
-    if (tmChiudiTag > kMassimoAttese) Contesto().isDownloadInCorso = false;
     close();
 }
 

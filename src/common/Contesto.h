@@ -4,7 +4,6 @@
 #include "common/AppStyle.h"
 
 #include <QString>
-#include <atomic>
 
 struct TContesto {
     QString DirectoryHome;       // always ends in a separator
@@ -16,7 +15,6 @@ struct TContesto {
     bool isAppPresenti = false;
     bool isBrowser = true;
     bool isLogSettimanale = false;
-    std::atomic<bool> isDownloadInCorso{false};
 };
 
 TContesto& Contesto();

@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "common/VersioneFile.h"
 #include "net/AggiornamentoDelta.h"
+#include "net/DownloadInVolo.h"
 #include "net/Estensione.h"
 #include "net/HttpClient.h"
 #include "net/IndirizzoLog.h"
@@ -63,6 +64,7 @@ QString TItemDownload::StartDownload(const std::shared_ptr<TItemDownload>& item,
     lavoro.checkLastVersione = checkLastVersione;
     lavoro.ItemObj = ItemObj;
     // The task holds the item until it ends: it is released there, once.
+    DownloadIniziato(item);
     AvviaInRete([item, lavoro]() mutable { item->Esegui(lavoro); });
     return item->GuidDownload;
 }
@@ -178,11 +180,9 @@ void TItemDownload::Esegui(TLavoro& l) {
     } else {
         TPosaFile posa{PathDownload, l.NomeFileLocale, l.NomeFileLocaleTmp, l.FileLocalOld, l.FileOriginalUnzip, l.isFileZip};
         posa.EseguibilePronto = l.EseguibileDaPatch;
-        Contesto().isDownloadInCorso = true;
         QString errore;
         if (!PosaFile(posa, &errore)) {
             isAnnullato = true;
-            Contesto().isDownloadInCorso = false;
             Log(QStringLiteral("Download %1: file non collocato (%2)").arg(IndirizzoPerLog(l.Url), errore));
         }
         PassoPosa("posato");
@@ -190,7 +190,7 @@ void TItemDownload::Esegui(TLavoro& l) {
     Termina(l);
 }
 
-// Steps 10 and 11: the end event on the GUI thread, then the flag.
+// The end event on the GUI thread; then the download is no longer in flight.
 void TItemDownload::Termina(TLavoro& l) {
     EseguiInGui([&] {
         isTerminated = true;
@@ -202,5 +202,5 @@ void TItemDownload::Termina(TLavoro& l) {
             isAnnullato = aborted;
         }
     });
-    Contesto().isDownloadInCorso = false;
+    DownloadFinito(this);
 }

@@ -69,13 +69,11 @@ TEST(Avvio, ProcessContextFromTheExecutablePath) {
 TEST(Avvio, DataModuleSettlesBrandFlagsAndCustomerCode) {
     TempHome home("ZELMAupdate.exe");
     home.Write("ZELMAupdate.ini", "[CONFIG]\r\nCodiceCliente= C0042 \r\n");
-    Contesto().isDownloadInCorso = true;
     TDBs dbs;
     const TContesto& c = Contesto();
     EXPECT_EQ(DBs, &dbs);
     EXPECT_EQ(c.AppStyle.StyleName, TAppStyleName::Zelma);
     EXPECT_EQ(c.CodiceCliente, "C0042");
-    EXPECT_FALSE(c.isDownloadInCorso);
     EXPECT_TRUE(c.isBrowser);
     EXPECT_EQ(IniApplicazione().ReadString("CONFIG", "Browser"), std::optional<QString>("1"));
 }

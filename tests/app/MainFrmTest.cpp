@@ -2,6 +2,8 @@
 #include "PagineFinte.h"
 #include "app/DataModule.h"
 #include "app/MainFrm.h"
+#include "net/DownloadInVolo.h"
+#include "net/ItemDownload.h"
 #include "app/PannelloAutoAggiornamento.h"
 #include "app/PopMenu.h"
 #include "app/SpeedButton.h"
@@ -64,7 +66,6 @@ struct Finestra {
     ~Finestra() {
         frm.reset();
         dati.reset();
-        Contesto().isDownloadInCorso = false;
     }
 
     void Clic(QWidget* w, QPoint local) const {
@@ -271,34 +272,24 @@ TEST_P(MainFrmTest, TheWaitingPanelFollowsThePagesAnnouncements) {
     EXPECT_FALSE(f.frm->rLoading->isVisible());
 }
 
-TEST_P(MainFrmTest, ClosingWaitsForAFileBeingPlacedAtMostElevenFirings) {
-    {
-        Finestra f({"Quorvane.exe", "drux.exe"});
-        Contesto().isDownloadInCorso = true;
-        EXPECT_FALSE(f.frm->close());
-        EXPECT_TRUE(f.frm->isVisible());
-        EXPECT_TRUE(f.frm->isMinimized());
-        EXPECT_TRUE(f.frm->tmChiudi.isActive());
-        QTest::qWait(700);
-        EXPECT_TRUE(f.frm->isVisible());  // still placing
-        Contesto().isDownloadInCorso = false;
-        QTest::qWait(600);
-        EXPECT_FALSE(f.frm->isVisible());
-        EXPECT_LE(f.frm->tmChiudiTag, 3);
-    }
-    {
-        // The placement never ends: the eleventh firing gives up waiting.
-        Finestra f({"Quorvane.exe", "drux.exe"});
-        f.frm->tmChiudi.setInterval(5);
-        Contesto().isDownloadInCorso = true;
-        f.frm->close();
-        for (int i = 0; i < 200 && f.frm->isVisible(); ++i) QTest::qWait(5);
-        EXPECT_FALSE(f.frm->isVisible());
-        EXPECT_EQ(f.frm->tmChiudiTag, 11);
-        EXPECT_FALSE(Contesto().isDownloadInCorso);
-    }
+TEST_P(MainFrmTest, ClosingCancelsTheDownloadsInFlightAndWaitsForTheirEndWithoutLimit) {
+    Finestra f({"Quorvane.exe", "drux.exe"});
+    const auto item = std::make_shared<TItemDownload>();
+    DownloadIniziato(item);
+    EXPECT_FALSE(f.frm->close());
+    EXPECT_TRUE(f.frm->isVisible());
+    EXPECT_TRUE(item->isAnnullato);  // its transfer stops at its next block
+    EXPECT_TRUE(f.frm->rLoading->isVisible());
+    EXPECT_EQ(f.frm->txLoading->Text(), "Chiusura: attendo la fine degli aggiornamenti in corso . . .");
+    SalvaScreenshot(f.frm.get(), "chiusura_in_attesa");
+    // However long a placement takes, it is never left half done.
+    f.frm->tmChiudi.setInterval(5);
+    QTest::qWait(300);
+    EXPECT_TRUE(f.frm->isVisible());
+    EXPECT_GT(f.frm->tmChiudiTag, 11);
+    DownloadFinito(item.get());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.frm->isVisible(); }, 2000));
 }
-
 
 TEST_P(MainFrmTest, ClosingDuringTheSelfUpdateWaitsUntilTheNewExecutableIsInPlace) {
     AutoAggiornamentoLento a;

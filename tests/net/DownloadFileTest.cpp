@@ -4,6 +4,7 @@
 #include "common/FirmaEd25519.h"
 #include "common/Impostazioni.h"
 #include "net/DownloadFile.h"
+#include "net/DownloadInVolo.h"
 #include "net/ItemDownload.h"
 #include "support/BytesCasuali.h"
 #include "support/PeFixture.h"
@@ -142,7 +143,7 @@ TEST_F(Download, UpdateFromAnArchive) {
     EXPECT_EQ(manager.Count(), 0);
     EXPECT_TRUE(manager.ListDownload.isEmpty());
     // Cleared by the task once its end event has run.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !Contesto().isDownloadInCorso; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return DownloadInVolo() == 0; }, 5000));
 }
 
 TEST_F(Download, SecondBrandNamesInEveryCallingMode) {
@@ -248,7 +249,7 @@ TEST_F(Download, FailedPlacementPutsThePreviousExecutableBack) {
         EXPECT_EQ(fini.first().StatusCode, 200);
         EXPECT_EQ(home.Read(QStringLiteral("Mondrix.exe")), vecchio);
         EXPECT_FALSE(QFile::exists(home.File(QStringLiteral("~Mondrix.zip"))));
-        EXPECT_FALSE(Contesto().isDownloadInCorso);
+        EXPECT_TRUE(QTest::qWaitFor([] { return DownloadInVolo() == 0; }, 5000));
     }
 }
 
@@ -280,7 +281,7 @@ TEST_F(Download, AnOldCopyThatCannotBeRemovedKeepsTheCurrentFile) {
         EXPECT_EQ(fini.first().StatusCode, 200);
         EXPECT_EQ(Cartella(), (QMap<QString, QByteArray>{{c.locale, c.vecchio}}));
         EXPECT_EQ(home.Read(c.old + QStringLiteral("/dentro.txt")), "x");
-        EXPECT_FALSE(Contesto().isDownloadInCorso);
+        EXPECT_TRUE(QTest::qWaitFor([] { return DownloadInVolo() == 0; }, 5000));
         QDir(home.File(c.old)).removeRecursively();
     }
 }

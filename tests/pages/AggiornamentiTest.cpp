@@ -8,6 +8,8 @@
 #include "common/Impostazioni.h"
 #include "common/VersioneFile.h"
 #include "net/DownloadFile.h"
+#include "net/DownloadInVolo.h"
+#include "net/PassiPosa.h"
 #include "pages/FmAggiornamenti.h"
 #include "pages/RegistraPagine.h"
 #include "support/Leggibilita.h"
@@ -27,6 +29,8 @@
 #include <QFile>
 #include <QTest>
 #include <QPointer>
+#include <QThread>
+#include <atomic>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
@@ -82,7 +86,6 @@ protected:
         dati.reset();
         server.reset();
         home.reset();
-        Contesto().isDownloadInCorso = false;
     }
 
     bool AttendiSchede(int n) {
@@ -199,6 +202,53 @@ TEST_F(Aggiornamenti, UpdateAllReplacesBothFilesAndCountsThem) {
     EXPECT_FALSE(pagina->btInterrompiTutto->isVisible());
     EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Tutto aggiornato");
     SalvaScreenshot(frm.get(), "aggiornamenti_finiti");
+}
+
+// The first placement to reach the moment its previous file is set aside
+// waits there until the test lets it go.
+std::atomic<int> gPosePartite{0};
+std::atomic<bool> gTrattenuta{false}, gRilascia{false};
+void TrattieniLaPrimaPosa(const char* passo) {
+    if (std::string_view(passo) != "precedente da parte" || gPosePartite++ != 0) return;
+    gTrattenuta = true;
+    while (!gRilascia) QThread::msleep(5);
+}
+
+TEST_F(Aggiornamenti, AClosingDuringUpdateAllWaitsForThePlacementUnderWay) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.2.0.0", "1.10.0.0"}}));
+    ASSERT_TRUE(AttendiSchede(2));
+    gPosePartite = 0;
+    gTrattenuta = gRilascia = false;
+    OsservaPassi(TrattieniLaPrimaPosa);
+    struct Rilascio {
+        ~Rilascio() {
+            gRilascia = true;
+            QTest::qWaitFor([] { return DownloadInVolo() == 0; }, 10000);
+            OsservaPassi(nullptr);
+        }
+    } rilascio;
+
+    Clic(pagina->btAggiornaTutto);
+    // One application is being placed, the other has ended meanwhile.
+    ASSERT_TRUE(QTest::qWaitFor([] { return gTrattenuta.load(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gPosePartite == 2 && pagina->ListaAggiornamenti->Count() == 1; }, 20000));
+    QTest::qWait(200);  // its task ends after its end event
+
+    EXPECT_FALSE(frm->close());
+    QTest::qWait(1200);  // two firings of the close timer
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_TRUE(frm->rLoading->isVisible());
+    EXPECT_EQ(frm->txLoading->Text(), "Chiusura: attendo la fine degli aggiornamenti in corso . . .");
+    SalvaScreenshot(frm.get(), "aggiornamenti_chiusura_in_attesa");
+
+    gRilascia = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frm->isVisible(); }, 10000));
+    EXPECT_EQ(DownloadInVolo(), 0);
+    // Both placed whole, the held one too.
+    EXPECT_EQ(VersioneFile(home->File("Mondrix.exe"), 2), "21.05");
+    EXPECT_EQ(VersioneFile(home->File("Ebranil.exe"), 2), "1.10");
+    EXPECT_EQ(VersioneFile(home->File("Mondrix.old"), 2), "21.04");
+    EXPECT_EQ(VersioneFile(home->File("Ebranil.old"), 2), "1.02");
 }
 
 // Only the patch is left on the server: the card can reach the new version through it alone.

@@ -64,7 +64,6 @@ protected:
         frm.reset();
         dati.reset();
         home.reset();
-        Contesto().isDownloadInCorso = false;
     }
 
     static int Comando(const QStringList& argomenti) {

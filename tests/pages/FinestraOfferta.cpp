@@ -31,7 +31,6 @@ FinestraOfferta::~FinestraOfferta() {
     // its steps on the GUI thread must still run meanwhile.
     for (QDeadlineTimer limite(30000); PoolRete().activeThreadCount() > 0 && !limite.hasExpired();) QTest::qWait(10);
     home.reset();
-    Contesto().isDownloadInCorso = false;
 }
 
 bool FinestraOfferta::Prepara(const QByteArray& config) {

@@ -129,7 +129,6 @@ protected:
         path.reset();
         server.reset();
         home.reset();
-        Contesto().isDownloadInCorso = false;
     }
 
     void Clic(QWidget* w) const {

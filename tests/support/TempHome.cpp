@@ -15,7 +15,6 @@ TempHome::TempHome(const QString& executableName) {
     c.NomeEseguibile = NomeSenzaExe(executableName);
     c.VersioneEseguibile.clear();
     c.isLogSettimanale = false;
-    c.isDownloadInCorso = false;
     ImpostaFileIni(FDir.path() + u'/' + c.NomeEseguibile + QStringLiteral(".ini"));
 }
 

@@ -1,0 +1,34 @@
+#include "net/DownloadInVolo.h"
+
+#include "net/ItemDownload.h"
+
+#include <mutex>
+#include <set>
+
+namespace {
+
+std::mutex gGuardia;
+// An item stays alive while its task runs, and its task removes it before it ends.
+std::set<TItemDownload*> gInVolo;
+
+}  // namespace
+
+void DownloadIniziato(const std::shared_ptr<TItemDownload>& item) {
+    const std::lock_guard lock(gGuardia);
+    gInVolo.insert(item.get());
+}
+
+void DownloadFinito(const TItemDownload* item) {
+    const std::lock_guard lock(gGuardia);
+    gInVolo.erase(const_cast<TItemDownload*>(item));
+}
+
+int DownloadInVolo() {
+    const std::lock_guard lock(gGuardia);
+    return static_cast<int>(gInVolo.size());
+}
+
+void AnnullaDownloadInVolo() {
+    const std::lock_guard lock(gGuardia);
+    for (TItemDownload* item : gInVolo) item->AnnullaDownload();
+}
