@@ -48,18 +48,22 @@ TEST_F(EstraiZipTest, EntryLeavingTheFolderRefusesTheWholeArchive) {
 
 TEST_F(EstraiZipTest, LinkEntriesAreNeverCreatedAndThoseLeadingOutRefuseTheArchive) {
     struct Caso {
-        const char* destinazione;
+        QString destinazione;
         bool rifiutato;
     };
+    // The absolute target is a file of the test's own: under Wine, removing a
+    // link removes what it points at, and the tests may run as root.
+    TempHome fuori;
+    fuori.Write("segreto.txt", "da non toccare");
     const Caso casi[] = {
         {"file.txt", false},
         {"sub/../file.txt", false},
-        {"/etc/passwd", true},
+        {fuori.File("segreto.txt"), true},
         {"../fuori.txt", true},
         {"sub/../../fuori.txt", true},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.destinazione);
+        SCOPED_TRACE(c.destinazione.toStdString());
         QFile::remove(origine.File("collegamento"));
         // Written again each time: under Wine, removing a link may remove what it points at.
         origine.Write("file.txt", "contenuto");
@@ -72,6 +76,7 @@ TEST_F(EstraiZipTest, LinkEntriesAreNeverCreatedAndThoseLeadingOutRefuseTheArchi
         if (c.rifiutato) {
             EXPECT_THROW(EstraiZip(zip, false), EErroreSistema);
             EXPECT_FALSE(QFile::exists(home.File("file.txt")));
+            if (c.destinazione.startsWith(fuori.Path())) EXPECT_EQ(Leggi(c.destinazione), "da non toccare");
         } else {
             EstraiZip(zip, false);
             EXPECT_EQ(Leggi(home.File("file.txt")), "contenuto");
