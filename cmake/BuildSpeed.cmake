@@ -7,6 +7,16 @@
 # and its own compile options, so that it only ever sees headers it could
 # include anyway and the precompiled header matches its flags.
 option(QUORVANE_PCH "Precompile the standard, Qt and GoogleTest headers" ON)
+# Unity builds: each target's sources compiled a batch at a time, so that the
+# headers and templates they share are compiled once per batch. File-local
+# names must therefore differ between the sources of one target.
+option(QUORVANE_UNITY "Compile each target's sources in batches" ON)
+set(QUORVANE_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+# GCC warns when a class uses a type of an anonymous namespace outside the
+# main file, which in a batch is every source but none is a header.
+if(QUORVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 # Rebuilds in several checkouts share one compiler cache when ccache is there.
 # With precompiled headers it needs these sloppiness settings, or it never hits.
@@ -125,9 +135,36 @@ function(qv_use_shared_pch target)
   target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
 
-function(qv_build_speed)
-  qv_targets_under(${CMAKE_SOURCE_DIR} targets)
+# A source compiled into several targets (a test that builds a library's
+# file with flags of its own) stays out of every batch: in a library's batch
+# it would come along with its neighbours and be defined twice in the link.
+function(qv_keep_shared_sources_apart targets)
+  set(seen)
+  set(shared)
   foreach(target IN LISTS targets)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\$<")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE)
+      if(source IN_LIST seen)
+        list(APPEND shared ${source})
+      endif()
+      list(APPEND seen ${source})
+    endforeach()
+  endforeach()
+  foreach(target IN LISTS targets)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set_source_files_properties(${shared} DIRECTORY ${source_dir} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
+function(qv_build_speed)
+  qv_targets_under(${CMAKE_SOURCE_DIR} all_targets)
+  set(targets)
+  foreach(target IN LISTS all_targets)
     get_target_property(type ${target} TYPE)
     get_target_property(source_dir ${target} SOURCE_DIR)
     cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${source_dir}" ours)
@@ -140,11 +177,19 @@ function(qv_build_speed)
     # The precompiled headers are C++ ones: a target with C sources keeps none.
     set(c_sources ${sources})
     list(FILTER c_sources INCLUDE REGEX "\\.c$")
-    if(NOT sources OR c_sources)
-      continue()
+    if(sources AND NOT c_sources)
+      list(APPEND targets ${target})
     endif()
+  endforeach()
+  foreach(target IN LISTS targets)
     if(QUORVANE_PCH)
       qv_use_shared_pch(${target})
     endif()
+    if(QUORVANE_UNITY)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVANE_UNITY_BATCH})
+    endif()
   endforeach()
+  if(QUORVANE_UNITY)
+    qv_keep_shared_sources_apart("${targets}")
+  endif()
 endfunction()

@@ -42,7 +42,7 @@ QString CreaTabella(const TTipoRecord& tipo, bool postgres) {
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(QLatin1String(tipo.Tabella), colonne.join(u", "));
 }
 
-QString Errore(const QSqlError& e) { return e.text().trimmed(); }
+QString TestoErrore(const QSqlError& e) { return e.text().trimmed(); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ bool TArchivioDati::ConConnessione(F&& lavoro, QString* errore) {
         QSqlDatabase db = QSqlDatabase::addDatabase(isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), nome);
         Configura(db, FDatabase);
         if (!db.isValid()) *errore = QStringLiteral("database driver not available");
-        else if (!db.open()) *errore = Errore(db.lastError());
+        else if (!db.open()) *errore = TestoErrore(db.lastError());
         else ok = lavoro(db);
         db.close();
     }
@@ -83,7 +83,7 @@ bool TArchivioDati::Prepara(QString* errore) {
             for (const TTipoRecord* tipo : {&RecordFatturaElettronica(), &RecordVuroStore()}) {
                 QSqlQuery q(db);
                 if (!q.exec(CreaTabella(*tipo, postgres))) {
-                    *errore = Errore(q.lastError());
+                    *errore = TestoErrore(q.lastError());
                     return false;
                 }
             }
@@ -97,7 +97,7 @@ bool TArchivioDati::Salva(const TRecordRicevuto& record, QString* errore) {
     return ConConnessione(
         [&](QSqlDatabase& db) {
             if (!db.transaction()) {
-                *errore = Errore(db.lastError());
+                *errore = TestoErrore(db.lastError());
                 return false;
             }
             QStringList segnaposto(tipo.Colonne.size() + 1, QStringLiteral("?"));
@@ -107,7 +107,7 @@ bool TArchivioDati::Salva(const TRecordRicevuto& record, QString* errore) {
             q.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
             for (const QString& v : record.Campi) q.addBindValue(v);
             if (!q.exec() || !db.commit()) {
-                *errore = Errore(q.lastError().isValid() ? q.lastError() : db.lastError());
+                *errore = TestoErrore(q.lastError().isValid() ? q.lastError() : db.lastError());
                 db.rollback();
                 return false;
             }

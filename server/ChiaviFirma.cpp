@@ -12,12 +12,12 @@
 
 namespace {
 
-int Errore(const char* comando, const char* text) {
+int ErroreComando(const char* comando, const char* text) {
     std::fprintf(stderr, "quorvane-server %s: %s\n", comando, text);
     return 1;
 }
 
-bool Scrivi(const QString& path, const QByteArray& bytes) {
+bool ScriviFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
@@ -32,21 +32,21 @@ int GeneraChiavi(const QStringList& arguments) {
                  QStringLiteral("file")});
     p.process(arguments);
     const QString out = p.value(QStringLiteral("out"));
-    if (out.isEmpty()) return Errore("keygen", "usage: keygen --out KEYFILE");
+    if (out.isEmpty()) return ErroreComando("keygen", "usage: keygen --out KEYFILE");
     const TChiaviEd25519 chiavi = NuoveChiaviEd25519();
-    if (chiavi.Segreta.isEmpty()) return Errore("keygen", "libsodium cannot start");
+    if (chiavi.Segreta.isEmpty()) return ErroreComando("keygen", "libsodium cannot start");
     // The secret key is made readable by its owner only from its first byte, and an existing one is kept.
     QFile segreta(out);
     if (!segreta.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return Errore("keygen", "cannot create the key file (it must not exist yet)");
+        return ErroreComando("keygen", "cannot create the key file (it must not exist yet)");
     const QByteArray testo = chiavi.Segreta.toBase64() + '\n';
     if (segreta.write(testo) != testo.size() || !segreta.flush()) {
         segreta.remove();
-        return Errore("keygen", "cannot write the key file");
+        return ErroreComando("keygen", "cannot write the key file");
     }
     segreta.close();
     const QByteArray pubblica = chiavi.Pubblica.toBase64();
-    if (!Scrivi(out + QStringLiteral(".pub"), pubblica + '\n')) return Errore("keygen", "cannot write the public key file");
+    if (!ScriviFile(out + QStringLiteral(".pub"), pubblica + '\n')) return ErroreComando("keygen", "cannot write the public key file");
     std::printf("%s\n", pubblica.constData());
     return 0;
 }
@@ -62,13 +62,13 @@ bool ScriviAccanto(const QString& file, const QByteArray& segreta, bool hash, co
     if (hash) {
         const QByteArray valore = HashSha256File(file);
         if (valore.isEmpty()) return false;
-        if (!Scrivi(accanto + QStringLiteral(".sha256"), valore + "  " + QFileInfo(file).fileName().toUtf8() + '\n'))
+        if (!ScriviFile(accanto + QStringLiteral(".sha256"), valore + "  " + QFileInfo(file).fileName().toUtf8() + '\n'))
             return false;
     }
     // A signature of an earlier publication would not fit the new file.
     if (segreta.isEmpty()) return !QFileInfo::exists(accanto + QStringLiteral(".sig")) || QFile::remove(accanto + QStringLiteral(".sig"));
     const QByteArray firma = FirmaFile(file, segreta);
-    return !firma.isEmpty() && Scrivi(accanto + QStringLiteral(".sig"), firma.toBase64() + '\n');
+    return !firma.isEmpty() && ScriviFile(accanto + QStringLiteral(".sig"), firma.toBase64() + '\n');
 }
 
 int FirmaComando(const QStringList& arguments) {
@@ -85,18 +85,18 @@ int FirmaComando(const QStringList& arguments) {
     p.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to sign."), QStringLiteral("FILE..."));
     p.process(arguments);
     if (!p.isSet(QStringLiteral("key")) || p.positionalArguments().isEmpty())
-        return Errore("sign", "usage: sign --key KEYFILE [--root DIR] FILE...");
+        return ErroreComando("sign", "usage: sign --key KEYFILE [--root DIR] FILE...");
     const QByteArray segreta = LeggiChiaveSegreta(p.value(QStringLiteral("key")));
-    if (segreta.isEmpty()) return Errore("sign", "cannot read the key file");
+    if (segreta.isEmpty()) return ErroreComando("sign", "cannot read the key file");
     const int giorni = GiorniScadenza(p);
-    if (giorni <= 0) return Errore("sign", "--expiry-days must be a whole number from 1 up");
+    if (giorni <= 0) return ErroreComando("sign", "--expiry-days must be a whole number from 1 up");
     const QString root = p.value(QStringLiteral("root"));
     QString errore;
     if (!root.isEmpty() && !IndiceAggiornabile(root, p.positionalArguments(), segreta, &errore))
-        return Errore("sign", qPrintable(errore));
+        return ErroreComando("sign", qPrintable(errore));
     QList<TFileIndice> indicizzati;
     for (const QString& file : p.positionalArguments()) {
-        if (!QFileInfo(file).isFile() || !ScriviAccanto(file, segreta)) return Errore("sign", "cannot sign a file");
+        if (!QFileInfo(file).isFile() || !ScriviAccanto(file, segreta)) return ErroreComando("sign", "cannot sign a file");
         indicizzati << TFileIndice{file, {}} << TFileIndice{file + QStringLiteral(".sha256"), {}};
     }
     if (root.isEmpty()) {
@@ -104,6 +104,6 @@ int FirmaComando(const QStringList& arguments) {
         return 0;
     }
     if (!AggiornaIndice(root, indicizzati, segreta, giorni, &errore))
-        return Errore("sign", qPrintable(errore));
+        return ErroreComando("sign", qPrintable(errore));
     return 0;
 }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kGiorniPredefiniti = 30;
 
-bool Fallisci(QString* errore, const QString& perche) {
+bool FallisciIndice(QString* errore, const QString& perche) {
     if (errore) *errore = perche;
     return false;
 }
@@ -36,10 +36,10 @@ QString PercorsoSotto(const QDir& radice, const QString& file) {
 bool LeggiAttuale(const QString& root, const QByteArray& segreta, TIndicePubblicazione& indice, QString* errore) {
     QFile attuale(FileIndice(root));
     if (!attuale.exists()) return true;
-    if (!attuale.open(QIODevice::ReadOnly)) return Fallisci(errore, QStringLiteral("cannot read the publication index"));
+    if (!attuale.open(QIODevice::ReadOnly)) return FallisciIndice(errore, QStringLiteral("cannot read the publication index"));
     QString perche;
     if (!LeggiIndice(attuale.readAll(), PubblicaDi(segreta), indice, &perche))
-        return Fallisci(errore, QStringLiteral("the publication index there is unreadable or signed by another key "
+        return FallisciIndice(errore, QStringLiteral("the publication index there is unreadable or signed by another key "
                                                "(remove it to start a new one): ") + perche);
     return true;
 }
@@ -65,7 +65,7 @@ bool IndiceAggiornabile(const QString& root, const QStringList& file, const QByt
     if (!LeggiAttuale(root, segreta, indice, errore)) return false;
     const QDir radice(QDir(root).absolutePath());
     for (const QString& f : file)
-        if (PercorsoSotto(radice, f).isEmpty()) return Fallisci(errore, QStringLiteral("%1 is not under the publishing root").arg(f));
+        if (PercorsoSotto(radice, f).isEmpty()) return FallisciIndice(errore, QStringLiteral("%1 is not under the publishing root").arg(f));
     return true;
 }
 
@@ -74,7 +74,7 @@ bool AggiornaIndice(const QString& root, const QList<TFileIndice>& file, const Q
     const QDir radice(QDir(root).absolutePath());
     // Two publishing runs at once must not lose each other's entries.
     QLockFile lock(radice.filePath(NomeFileIndice() + QStringLiteral(".lock")));
-    if (!lock.lock()) return Fallisci(errore, QStringLiteral("cannot lock the publication index"));
+    if (!lock.lock()) return FallisciIndice(errore, QStringLiteral("cannot lock the publication index"));
 
     // Entries that this run does not take afresh keep what was signed: a
     // file changed by other means stays refused until it is published again.
@@ -82,12 +82,12 @@ bool AggiornaIndice(const QString& root, const QList<TFileIndice>& file, const Q
     if (!LeggiAttuale(root, segreta, indice, errore)) return false;
     for (const TFileIndice& f : file) {
         const QString percorso = PercorsoSotto(radice, f.Percorso);
-        if (percorso.isEmpty()) return Fallisci(errore, QStringLiteral("%1 is not under the publishing root").arg(f.Percorso));
+        if (percorso.isEmpty()) return FallisciIndice(errore, QStringLiteral("%1 is not under the publishing root").arg(f.Percorso));
         TVoceIndice voce;
         voce.Sha256 = HashSha256File(f.Percorso);
         voce.Dimensione = QFileInfo(f.Percorso).size();
         voce.Versione = f.Versione;
-        if (voce.Sha256.isEmpty()) return Fallisci(errore, QStringLiteral("cannot read %1").arg(f.Percorso));
+        if (voce.Sha256.isEmpty()) return FallisciIndice(errore, QStringLiteral("cannot read %1").arg(f.Percorso));
         indice.Voci.insert(percorso, voce);
     }
     for (auto it = indice.Voci.begin(); it != indice.Voci.end();)
@@ -98,11 +98,11 @@ bool AggiornaIndice(const QString& root, const QList<TFileIndice>& file, const Q
     indice.Scadenza = ora.addDays(giorni);
 
     const QByteArray testo = ComponiIndice(indice, segreta);
-    if (testo.isEmpty()) return Fallisci(errore, QStringLiteral("cannot sign the publication index"));
+    if (testo.isEmpty()) return FallisciIndice(errore, QStringLiteral("cannot sign the publication index"));
     // Written whole beside it, flushed to disk and renamed over it: a reader sees the old index or the new one.
     QSaveFile out(FileIndice(root));
     if (!out.open(QIODevice::WriteOnly) || out.write(testo) != testo.size() || !out.commit())
-        return Fallisci(errore, QStringLiteral("cannot write the publication index"));
+        return FallisciIndice(errore, QStringLiteral("cannot write the publication index"));
     return true;
 }
 

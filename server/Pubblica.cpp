@@ -17,7 +17,7 @@
 
 namespace {
 
-int Errore(const char* text) {
+int ErrorePubblica(const char* text) {
     std::fprintf(stderr, "quorvane-server publish: %s\n", text);
     return 1;
 }
@@ -78,42 +78,42 @@ int Pubblica(const QStringList& arguments) {
     p.process(arguments);
 
     const QString root = p.value(QStringLiteral("root"));
-    if (root.isEmpty() || p.positionalArguments().size() != 1) return Errore("usage: publish --root DIR [--beta] PATH");
+    if (root.isEmpty() || p.positionalArguments().size() != 1) return ErrorePubblica("usage: publish --root DIR [--beta] PATH");
     const QFileInfo exe(p.positionalArguments().first());
-    if (!exe.isFile()) return Errore("the executable does not exist");
+    if (!exe.isFile()) return ErrorePubblica("the executable does not exist");
 
     const QString cifre = p.isSet(QStringLiteral("version")) ? CifreDaTesto(p.value(QStringLiteral("version")))
                                                               : CifreDaEseguibile(exe.filePath());
-    if (cifre.isEmpty()) return Errore("no version: the file has no readable version resource (use --version X.YY)");
+    if (cifre.isEmpty()) return ErrorePubblica("no version: the file has no readable version resource (use --version X.YY)");
     const QString data = p.isSet(QStringLiteral("date")) ? p.value(QStringLiteral("date"))
                                                           : QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
-    if (!QDate::fromString(data, QStringLiteral("ddMMyyyy")).isValid()) return Errore("the date must be ddmmyyyy");
+    if (!QDate::fromString(data, QStringLiteral("ddMMyyyy")).isValid()) return ErrorePubblica("the date must be ddmmyyyy");
     QList<TPatchDa> patchDa;
     QString errore;
-    if (!LeggiPatchDa(p.values(QStringLiteral("delta-from")), patchDa, &errore)) return Errore(qPrintable(errore));
+    if (!LeggiPatchDa(p.values(QStringLiteral("delta-from")), patchDa, &errore)) return ErrorePubblica(qPrintable(errore));
 
     QByteArray segreta;
     if (p.isSet(QStringLiteral("sign"))) {
         segreta = LeggiChiaveSegreta(p.value(QStringLiteral("sign")));
-        if (segreta.isEmpty()) return Errore("cannot read the key file");
+        if (segreta.isEmpty()) return ErrorePubblica("cannot read the key file");
     } else if (QFileInfo::exists(FileIndice(root))) {
         // Clients that have seen the index would refuse whatever is published without it.
-        return Errore("the root has a signed publication index: publish with --sign (or remove the index to stop signing)");
+        return ErrorePubblica("the root has a signed publication index: publish with --sign (or remove the index to stop signing)");
     }
     const int giorni = GiorniScadenza(p);
-    if (giorni <= 0) return Errore("--expiry-days must be a whole number from 1 up");
-    if (!segreta.isEmpty() && !IndiceAggiornabile(root, {}, segreta, &errore)) return Errore(qPrintable(errore));
+    if (giorni <= 0) return ErrorePubblica("--expiry-days must be a whole number from 1 up");
+    if (!segreta.isEmpty() && !IndiceAggiornabile(root, {}, segreta, &errore)) return ErrorePubblica(qPrintable(errore));
 
     const QString folder = QDir(root).filePath(QStringLiteral("quorvane"));
-    if (!QDir().mkpath(folder)) return Errore("cannot create the publishing folder");
+    if (!QDir().mkpath(folder)) return ErrorePubblica("cannot create the publishing folder");
     const bool beta = p.isSet(QStringLiteral("beta"));
     const QString nome = NomeBase(exe.fileName());
     const QString zip = QDir(folder).filePath(NomeArchivio(nome, beta ? QStringLiteral("BETA") : cifre));
-    if (!ScriviZip(zip, exe.filePath(), exe.fileName())) return Errore("cannot write the archive");
-    if (!ScriviAccanto(zip, segreta)) return Errore("cannot write the archive's hash or signature");
+    if (!ScriviZip(zip, exe.filePath(), exe.fileName())) return ErrorePubblica("cannot write the archive");
+    if (!ScriviAccanto(zip, segreta)) return ErrorePubblica("cannot write the archive's hash or signature");
     // The patches are in place before the version file offers the version.
     QStringList patch;
-    if (!PubblicaPatch(zip, exe.filePath(), cifre, patchDa, segreta, patch, &errore)) return Errore(qPrintable(errore));
+    if (!PubblicaPatch(zip, exe.filePath(), cifre, patchDa, segreta, patch, &errore)) return ErrorePubblica(qPrintable(errore));
 
     QList<TFileIndice> indicizzati{{zip, cifre}, {zip + QStringLiteral(".sha256"), {}}};
     for (const QString& file : patch) indicizzati << TFileIndice{file, cifre} << TFileIndice{file + QStringLiteral(".sha256"), {}};
@@ -123,13 +123,13 @@ int Pubblica(const QStringList& arguments) {
     const QString ver = QDir(folder).filePath(Minuscolo(nome) + QStringLiteral(".ver"));
     if (!beta || !QFileInfo::exists(ver)) {
         const QByteArray line = (nome + u'|' + cifre + u'|' + data).toUtf8() + "\r\n";
-        if (!ScriviVer(ver, line)) return Errore("cannot write the version file");
+        if (!ScriviVer(ver, line)) return ErrorePubblica("cannot write the version file");
         // The version file is small: its signature alone covers it.
-        if (!ScriviAccanto(ver, segreta, false)) return Errore("cannot write the version file's signature");
+        if (!ScriviAccanto(ver, segreta, false)) return ErrorePubblica("cannot write the version file's signature");
         indicizzati << TFileIndice{ver, cifre};
     }
     // The index last: it offers only files that are already in place.
-    if (!segreta.isEmpty() && !AggiornaIndice(root, indicizzati, segreta, giorni, &errore)) return Errore(qPrintable(errore));
+    if (!segreta.isEmpty() && !AggiornaIndice(root, indicizzati, segreta, giorni, &errore)) return ErrorePubblica(qPrintable(errore));
     std::printf("%s\n", qPrintable(zip));
     for (const QString& file : patch) std::printf("%s\n", qPrintable(file));
     return 0;

@@ -1,6 +1,7 @@
 #include "ServizioWs.h"
 
 #include "LimitiCorpo.h"
+#include "RispostaWs.h"
 #include "ServizioWsFile.h"
 #include "ServizioWsStato.h"
 #include "UtentiWs.h"
@@ -24,20 +25,15 @@ namespace {
 // Files and pictures travel inside the requests, in base64.
 constexpr std::size_t kMassimoRichiesta = 16 * 1024 * 1024;
 constexpr std::size_t kMassimoDirectory = 4 * 1024;
-constexpr auto kTipoJson = "application/json; charset=utf-8";
 constexpr int kErroreRichiesta = 2;
 constexpr int kErroreSessione = 3;
 constexpr int kSessioneScaduta = 5;
-
-void Rispondi(httplib::Response& res, const QJsonObject& json) {
-    res.set_content(QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString(), kTipoJson);
-}
 
 void RispondiTesto(httplib::Response& res, const QString& testo) {
     res.set_content(testo.toUtf8().toStdString(), "text/plain; charset=utf-8");
 }
 
-QJsonObject Errore(const QJsonValue& codice, const QString& messaggio) {
+QJsonObject ErroreWs(const QJsonValue& codice, const QString& messaggio) {
     return {{QStringLiteral("SuccessStatus"), false}, {QStringLiteral("CodeError"), codice},
             {QStringLiteral("ErrorMessage"), messaggio}};
 }
@@ -110,7 +106,7 @@ public:
         const TLoop loop = LeggiLoop(testo);
         QString motivo;
         const auto json = LeggiJson(loop.Resto, motivo);
-        if (!json) return Rispondi(res, Errore(kErroreRichiesta, motivo));
+        if (!json) return Rispondi(res, ErroreWs(kErroreRichiesta, motivo));
         if (nome == QStringLiteral("login")) return Login(app, *json, res);
 
         const QString codice = json->value(QStringLiteral("SessionCode")).toString();
@@ -123,12 +119,12 @@ public:
         if (nome == S->RichiestaSenzaSessione) {
             std::lock_guard<std::mutex> l(S->Mutex);
             S->Sessioni.remove(codice);
-            return Rispondi(res, Errore(kSessioneScaduta, QStringLiteral("Sessione scaduta")));
+            return Rispondi(res, ErroreWs(kSessioneScaduta, QStringLiteral("Sessione scaduta")));
         }
         bool scaduta = false;
         const auto sessione = Sessione(app, codice, scaduta);
-        if (scaduta) return Rispondi(res, Errore(kSessioneScaduta, QStringLiteral("Sessione scaduta")));
-        if (!sessione) return Rispondi(res, Errore(kErroreSessione, QStringLiteral("Sessione non valida")));
+        if (scaduta) return Rispondi(res, ErroreWs(kSessioneScaduta, QStringLiteral("Sessione scaduta")));
+        if (!sessione) return Rispondi(res, ErroreWs(kErroreSessione, QStringLiteral("Sessione non valida")));
         if (nome == QStringLiteral("CheckSession")) return Rispondi(res, Successo());
         if (nome == QStringLiteral("GetDeviceID")) return RispondiTesto(res, NuovoDeviceID());
         if (TogliVuota()) return res.set_content("", "text/plain");
@@ -141,12 +137,12 @@ private:
         const QString user = json.value(QStringLiteral("User")).toString();
         const QString password = json.value(QStringLiteral("Password")).toString();
         if (user.isEmpty() || password.isEmpty())
-            return Rispondi(res, Errore(QStringLiteral("LG10"), QStringLiteral("Utente e password richiesti")));
+            return Rispondi(res, ErroreWs(QStringLiteral("LG10"), QStringLiteral("Utente e password richiesti")));
         if (json.value(QStringLiteral("CodeApp")).toString().toUpper() != app && app != QStringLiteral("NONE"))
-            return Rispondi(res, Errore(QStringLiteral("LG12"), QStringLiteral("Applicazione diversa dall'indirizzo")));
+            return Rispondi(res, ErroreWs(QStringLiteral("LG12"), QStringLiteral("Applicazione diversa dall'indirizzo")));
         const QString did = json.value(QStringLiteral("DID")).toString();
         if (!did.isEmpty() && !isDeviceIdValido(did))
-            return Rispondi(res, Errore(QStringLiteral("LG13"), QStringLiteral("Identificativo dispositivo non valido")));
+            return Rispondi(res, ErroreWs(QStringLiteral("LG13"), QStringLiteral("Identificativo dispositivo non valido")));
         QString descr = user;
         QDateTime ultimo;
         bool conosciuto = false;
@@ -157,14 +153,14 @@ private:
                 conosciuto = true;
                 const QString atteso = ScrambleText(utente->Password, ChiaveUtenteWs(user), true);
                 if (password != utente->Password && password != atteso)
-                    return Rispondi(res, Errore(QStringLiteral("LG11"), QStringLiteral("Utente o password errati")));
+                    return Rispondi(res, ErroreWs(QStringLiteral("LG11"), QStringLiteral("Utente o password errati")));
                 descr = utente->Descr.isEmpty() ? user : utente->Descr;
                 ultimo = utente->UltimoLogin;
                 utente->UltimoLogin = QDateTime::currentDateTime();
             }
         }
         if (!conosciuto && !isPasswordDispositivo(user, password))
-            return Rispondi(res, Errore(QStringLiteral("LG11"), QStringLiteral("Utente o password errati")));
+            return Rispondi(res, ErroreWs(QStringLiteral("LG11"), QStringLiteral("Utente o password errati")));
         const QString codice = QUuid::createUuid().toString(QUuid::Id128);
         {
             std::lock_guard<std::mutex> l(S->Mutex);
@@ -252,7 +248,7 @@ private:
         const auto chiusa = [&] { return !S->Sessioni.contains(codice); };
         const auto cambiato = [&] { return !ok || S->Canali.value(chiave).Numero != visto; };
         S->Cambio.wait_for(l, attesa, [&] { return cambiato() || chiusa(); });
-        if (chiusa()) return Rispondi(res, Errore(kSessioneScaduta, QStringLiteral("Sessione scaduta")));
+        if (chiusa()) return Rispondi(res, ErroreWs(kSessioneScaduta, QStringLiteral("Sessione scaduta")));
         // The wait was the session's use too.
         S->Sessioni[codice].Ultima = TOrologioWs::now();
         const TCanaleWs canale = S->Canali.value(chiave);
@@ -264,7 +260,7 @@ private:
             r.insert(QStringLiteral("Request"), nome);
             r.insert(QStringLiteral("Body"), canale.Corpo);
         } else {
-            r = Errore(QStringLiteral("loopcallnochange"), QStringLiteral("Nessuna novità"));
+            r = ErroreWs(QStringLiteral("loopcallnochange"), QStringLiteral("Nessuna novità"));
         }
         res.set_content((QStringLiteral("<loopcall>") + QString::number(canale.Numero) + QStringLiteral("</loopcall>"))
                                 .toStdString() +
@@ -366,7 +362,7 @@ void RegistraServizioWs(httplib::Server& server, TLimitiCorpo& limiti, const std
         } catch (const std::exception& e) {
             // What went wrong inside is the log's business, not the client's.
             std::fprintf(stderr, "quorvane-server: web-service request %s failed: %s\n", req.path.c_str(), e.what());
-            Rispondi(res, Errore(kErroreRichiesta, QStringLiteral("Errore del server")));
+            Rispondi(res, ErroreWs(kErroreRichiesta, QStringLiteral("Errore del server")));
         }
     };
     if (!alternative.isEmpty()) {

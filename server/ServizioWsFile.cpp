@@ -1,5 +1,6 @@
 #include "ServizioWsFile.h"
 
+#include "RispostaWs.h"
 #include "ServizioWsStato.h"
 #include "common/Crc32.h"
 
@@ -17,13 +18,9 @@ namespace {
 constexpr int kErroreFile = 6;
 constexpr int kErrorePermesso = 7;
 
-void Rispondi(httplib::Response& res, const QJsonObject& json) {
-    res.set_content(QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString(), "application/json; charset=utf-8");
-}
-
 void Testo(httplib::Response& res, const char* testo) { res.set_content(testo, "text/plain; charset=utf-8"); }
 
-void Errore(httplib::Response& res, const QString& messaggio, int codice = kErroreFile) {
+void RispondiErroreFile(httplib::Response& res, const QString& messaggio, int codice = kErroreFile) {
     Rispondi(res, {{QStringLiteral("SuccessStatus"), false}, {QStringLiteral("CodeError"), codice},
                    {QStringLiteral("ErrorMessage"), messaggio}});
 }
@@ -53,7 +50,7 @@ bool isDentro(const QString& base, const QString& file) {
     return !radice.isEmpty() && reale.startsWith(radice + u'/') && QFileInfo(reale).isFile();
 }
 
-bool Scrivi(const QString& base, const QString& file, const QByteArray& bytes) {
+bool ScriviDentro(const QString& base, const QString& file, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(file).absolutePath())) return false;
     const QString radice = QFileInfo(base).canonicalFilePath();
     if (radice.isEmpty() || !QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath().startsWith(radice))
@@ -117,7 +114,7 @@ bool RispondiFileWs(TStatoWs& stato, const QString& app, const QString& request,
     const bool scrive = request == QStringLiteral("PutFile") || request == QStringLiteral("PutImage") ||
                         request == QStringLiteral("DeleteImage");
     if (scrive && !puoScrivere)
-        return Errore(res, QStringLiteral("Operazione riservata agli utenti con nome e password"), kErrorePermesso), true;
+        return RispondiErroreFile(res, QStringLiteral("Operazione riservata agli utenti con nome e password"), kErrorePermesso), true;
     const QString base = stato.Archivio + u'/' + app.toLower();
     const QString file = base + QStringLiteral("/files");
     const QString immagini = base + QStringLiteral("/images");
@@ -126,7 +123,7 @@ bool RispondiFileWs(TStatoWs& stato, const QString& app, const QString& request,
     if (request == QStringLiteral("GetFile")) {
         const QString nome = json.value(QStringLiteral("FileName")).toString();
         const QString percorso = Percorso(file, json.value(QStringLiteral("SubPath")).toString(), nome);
-        if (percorso.isEmpty()) return Errore(res, QStringLiteral("Nome di file non valido")), true;
+        if (percorso.isEmpty()) return RispondiErroreFile(res, QStringLiteral("Nome di file non valido")), true;
         QFile in(percorso);
         if (!isDentro(file, percorso) || !in.open(QIODevice::ReadOnly)) return Testo(res, "NOTFOUND"), true;
         InviaContenuto(res, nome, in.readAll(), json.value(QStringLiteral("CRC")).toString(),
@@ -138,15 +135,15 @@ bool RispondiFileWs(TStatoWs& stato, const QString& app, const QString& request,
                                           json.value(QStringLiteral("FileName")).toString());
         bool ok = false;
         const QByteArray dati = LeggiDati(json, ok);
-        if (percorso.isEmpty() || !ok) return Errore(res, QStringLiteral("Nome o contenuto del file non valido")), true;
-        if (!Scrivi(file, percorso, dati)) return Errore(res, QStringLiteral("File non salvato")), true;
+        if (percorso.isEmpty() || !ok) return RispondiErroreFile(res, QStringLiteral("Nome o contenuto del file non valido")), true;
+        if (!ScriviDentro(file, percorso, dati)) return RispondiErroreFile(res, QStringLiteral("File non salvato")), true;
         Rispondi(res, {{QStringLiteral("SuccessStatus"), true}, {QStringLiteral("CRC"), Crc32Testo(dati)}});
         return true;
     }
     if (request == QStringLiteral("GetImage")) {
         const QString nome = json.value(QStringLiteral("ImageFile")).toString();
         const QString percorso = Percorso(immagini, json.value(QStringLiteral("RemotePath")).toString(), nome);
-        if (percorso.isEmpty()) return Errore(res, QStringLiteral("Nome di immagine non valido")), true;
+        if (percorso.isEmpty()) return RispondiErroreFile(res, QStringLiteral("Nome di immagine non valido")), true;
         QFile in(percorso);
         if (!isDentro(immagini, percorso) || !in.open(QIODevice::ReadOnly)) return Testo(res, "NOTFOUND"), true;
         const QByteArray bytes = Miniatura(in.readAll(), json.value(QStringLiteral("MiniatureSize")).toInt(), nome);
@@ -157,17 +154,17 @@ bool RispondiFileWs(TStatoWs& stato, const QString& app, const QString& request,
         QString cartella, nome;
         NomeImmagine(json.value(QStringLiteral("FileName")).toString(), cartella, nome);
         const QString percorso = Percorso(immagini, cartella, nome);
-        if (percorso.isEmpty()) return Errore(res, QStringLiteral("Nome di immagine non valido")), true;
+        if (percorso.isEmpty()) return RispondiErroreFile(res, QStringLiteral("Nome di immagine non valido")), true;
         if (request == QStringLiteral("DeleteImage")) {
             if (!isDentro(immagini, percorso)) return Testo(res, "NOTFOUND"), true;
-            if (!QFile::remove(percorso)) return Errore(res, QStringLiteral("Immagine non eliminata")), true;
+            if (!QFile::remove(percorso)) return RispondiErroreFile(res, QStringLiteral("Immagine non eliminata")), true;
             Rispondi(res, {{QStringLiteral("SuccessStatus"), true}});
             return true;
         }
         bool ok = false;
         const QByteArray dati = LeggiDati(json, ok);
-        if (!ok || QImage::fromData(dati).isNull()) return Errore(res, QStringLiteral("Immagine non valida")), true;
-        if (!Scrivi(immagini, percorso, dati)) return Errore(res, QStringLiteral("Immagine non salvata")), true;
+        if (!ok || QImage::fromData(dati).isNull()) return RispondiErroreFile(res, QStringLiteral("Immagine non valida")), true;
+        if (!ScriviDentro(immagini, percorso, dati)) return RispondiErroreFile(res, QStringLiteral("Immagine non salvata")), true;
         Rispondi(res, {{QStringLiteral("SuccessStatus"), true}, {QStringLiteral("CRC"), Crc32Testo(dati)}});
         return true;
     }

@@ -1,5 +1,6 @@
 #include "app/AutoAggiornamento.h"
 
+#include "app/Avvio.h"
 #include "common/Contesto.h"
 #include "common/Esecuzione.h"
 #include "common/Log.h"
@@ -22,8 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString kNoIstanza = QStringLiteral("NOISTANZACONTROL");
 
 // Waits with window messages still handled.
 void Attendi(int ms) {

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr qint64 kLimiteLogMensile = 10'485'760;
-const QString kNoIstanza = QStringLiteral("NOISTANZACONTROL");
 
 // The build's own version as "%d.%.2d", for executables without a version resource.
 QString VersioneDellaBuild() {

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int kAltezzaVoce = 48;
-constexpr int kIcona = 24;
+constexpr int kLatoIcona = 24;
 constexpr int kMargineIcona = 12;
 constexpr int kMargineTesto = 8;
 constexpr int kMargineDestro = 10;
@@ -34,7 +34,7 @@ TPopMenuVoce::TPopMenuVoce(QWidget* parent, const QString& name, const QString& 
     FIcona = new TImage(this);
     FIcona->setObjectName(QStringLiteral("img") + name.mid(2));
     FIcona->LoadFromFile(ResourcePicturePath(risorsaIcona));
-    FIcona->resize(kIcona, kIcona);
+    FIcona->resize(kLatoIcona, kLatoIcona);
     FIcona->SetAlign(alLeft);
     FIcona->SetMargins(QMargins(kMargineIcona, kMargineIcona, kMargineIcona, kMargineIcona));
     FIcona->SetHitTest(false);
@@ -60,7 +60,7 @@ void TPopMenuVoce::resizeEvent(QResizeEvent* e) {
 }
 
 void TPopMenuVoce::AdattaTesto() {
-    const int larghezza = width() - kIcona - 2 * kMargineIcona - kMargineTesto - kMargineDestro;
+    const int larghezza = width() - kLatoIcona - 2 * kMargineIcona - kMargineTesto - kMargineDestro;
     if (!FTesto || larghezza <= 0) return;
     QFont f = FTesto->font();
     for (int px = kPixelTesto; px >= kPixelMinimo; --px) {

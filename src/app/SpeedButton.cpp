@@ -7,7 +7,7 @@
 
 namespace {
 constexpr QSize kTab(184, 45);
-const QRect kIcona(16, 11, 24, 24);
+const QRect kRettangoloIcona(16, 11, 24, 24);
 }  // namespace
 
 TSpeedButton::TSpeedButton(QWidget* parent) : TSpeedButton(parent, {}, {}, {}, {}, {}) {}
@@ -22,10 +22,10 @@ TSpeedButton::TSpeedButton(QWidget* parent, const QString& name, const QString& 
 
     FImmagine = new TImage(this);
     FImmagine->setObjectName(QStringLiteral("img") + nomeIcona + QStringLiteral("SD"));
-    FImmagine->setGeometry(kIcona);
+    FImmagine->setGeometry(kRettangoloIcona);
     FPercorso = new TImage(this);
     FPercorso->setObjectName(QStringLiteral("img") + nomeIcona);
-    FPercorso->setGeometry(kIcona);
+    FPercorso->setGeometry(kRettangoloIcona);
     if (!risorsaIcona.isEmpty()) {
         FImmagine->LoadFromFile(ResourcePicturePath(risorsaIcona));
         FPercorso->LoadFromFile(ResourcePicturePath(risorsaIcona + QStringLiteral("Path")));

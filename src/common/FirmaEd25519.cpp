@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qint64 kBlocco = 256 * 1024;
+constexpr qint64 kBloccoLettura = 256 * 1024;
 
 bool Pronta() { return sodium_init() >= 0; }
 
@@ -17,9 +17,9 @@ bool Pronta() { return sodium_init() >= 0; }
 bool Leggi(const QString& path, crypto_sign_state& stato) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray blocco(kBlocco, Qt::Uninitialized);
+    QByteArray blocco(kBloccoLettura, Qt::Uninitialized);
     for (;;) {
-        const qint64 n = file.read(blocco.data(), kBlocco);
+        const qint64 n = file.read(blocco.data(), kBloccoLettura);
         if (n < 0) return false;
         if (n == 0) return true;
         crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(blocco.constData()),
@@ -35,7 +35,7 @@ QByteArray Firma(crypto_sign_state& stato, const QByteArray& segreta) {
     return firma;
 }
 
-bool Verifica(crypto_sign_state& stato, const QByteArray& firma, const QByteArray& pubblica) {
+bool VerificaFirma(crypto_sign_state& stato, const QByteArray& firma, const QByteArray& pubblica) {
     if (firma.size() != crypto_sign_BYTES || pubblica.size() != crypto_sign_PUBLICKEYBYTES) return false;
     QByteArray copia = firma;  // the call wants a writable buffer
     return crypto_sign_final_verify(&stato, reinterpret_cast<unsigned char*>(copia.data()),
@@ -53,8 +53,8 @@ QByteArray HashSha256File(const QString& path) {
     QFile file(path);
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!file.open(QIODevice::ReadOnly) || !ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return {};
-    QByteArray blocco(kBlocco, Qt::Uninitialized);
-    for (qint64 letti; (letti = file.read(blocco.data(), kBlocco)) != 0;)
+    QByteArray blocco(kBloccoLettura, Qt::Uninitialized);
+    for (qint64 letti; (letti = file.read(blocco.data(), kBloccoLettura)) != 0;)
         if (letti < 0 || EVP_DigestUpdate(ctx.get(), blocco.constData(), size_t(letti)) != 1) return {};
     unsigned char hash[EVP_MAX_MD_SIZE];
     unsigned int lunghezza = 0;
@@ -100,7 +100,7 @@ bool VerificaFirmaFile(const QString& path, const QByteArray& firma, const QByte
     if (!Pronta()) return false;
     crypto_sign_state stato;
     crypto_sign_init(&stato);
-    return Leggi(path, stato) && Verifica(stato, firma, pubblica);
+    return Leggi(path, stato) && VerificaFirma(stato, firma, pubblica);
 }
 
 bool VerificaFirmaDati(const QByteArray& dati, const QByteArray& firma, const QByteArray& pubblica) {
@@ -109,5 +109,5 @@ bool VerificaFirmaDati(const QByteArray& dati, const QByteArray& firma, const QB
     crypto_sign_init(&stato);
     crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(dati.constData()),
                        static_cast<unsigned long long>(dati.size()));
-    return Verifica(stato, firma, pubblica);
+    return VerificaFirma(stato, firma, pubblica);
 }

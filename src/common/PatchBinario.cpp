@@ -18,7 +18,7 @@ namespace {
 // Matches reach back over the whole old file from anywhere in the new one, so
 // the window covers both; 2^31 is the largest window a 64-bit decoder takes.
 constexpr int kFinestraMassima = 31;
-constexpr qint64 kBlocco = 1 << 20;
+constexpr qint64 kBloccoPatch = 1 << 20;
 // Both files are mapped, and what the decoder touches of them stays resident
 // until let go. The patch goes to the decoder in small pieces (a piece of a
 // patch between close versions still makes a few MiB), and every
@@ -33,7 +33,7 @@ struct TFallito : std::runtime_error {
 
 [[noreturn]] void Fallisci(const QString& perche) { throw TFallito(perche.toStdString()); }
 
-void Verifica(size_t esito, const char* passo) {
+void VerificaPasso(size_t esito, const char* passo) {
     if (ZSTD_isError(esito)) Fallisci(QStringLiteral("%1: %2").arg(QLatin1String(passo), QLatin1String(ZSTD_getErrorName(esito))));
 }
 
@@ -68,18 +68,18 @@ void Crea(const QString& vecchio, const QString& nuovo, const QString& patch) {
 
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> cctx(ZSTD_createCCtx(), ZSTD_freeCCtx);
     if (!cctx) Fallisci(QStringLiteral("memoria esaurita"));
-    Verifica(ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_compressionLevel, ZSTD_CLEVEL_DEFAULT), "livello");
-    Verifica(ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_windowLog, finestra), "finestra");
+    VerificaPasso(ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_compressionLevel, ZSTD_CLEVEL_DEFAULT), "livello");
+    VerificaPasso(ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_windowLog, finestra), "finestra");
     // Long-distance matching finds the old file's runs however far back they lie.
-    Verifica(ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_enableLongDistanceMatching, 1), "distanza");
+    VerificaPasso(ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_enableLongDistanceMatching, 1), "distanza");
     // The frame's checksum tells a patch applied to another file.
-    Verifica(ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_checksumFlag, 1), "checksum");
-    Verifica(ZSTD_CCtx_setPledgedSrcSize(cctx.get(), static_cast<unsigned long long>(origine.size())), "dimensione");
-    Verifica(ZSTD_CCtx_refPrefix(cctx.get(), riferimento.Dati(), riferimento.Dimensione()), "riferimento");
+    VerificaPasso(ZSTD_CCtx_setParameter(cctx.get(), ZSTD_c_checksumFlag, 1), "checksum");
+    VerificaPasso(ZSTD_CCtx_setPledgedSrcSize(cctx.get(), static_cast<unsigned long long>(origine.size())), "dimensione");
+    VerificaPasso(ZSTD_CCtx_refPrefix(cctx.get(), riferimento.Dati(), riferimento.Dimensione()), "riferimento");
 
     QSaveFile uscita(patch);
     if (!uscita.open(QIODevice::WriteOnly)) Fallisci(QStringLiteral("%1: %2").arg(patch, uscita.errorString()));
-    QByteArray dentro(kBlocco, Qt::Uninitialized);
+    QByteArray dentro(kBloccoPatch, Qt::Uninitialized);
     QByteArray fuori(static_cast<qsizetype>(ZSTD_CStreamOutSize()), Qt::Uninitialized);
     for (;;) {
         const qint64 letti = origine.read(dentro.data(), dentro.size());
@@ -90,7 +90,7 @@ void Crea(const QString& vecchio, const QString& nuovo, const QString& patch) {
         do {
             ZSTD_outBuffer out{fuori.data(), static_cast<size_t>(fuori.size()), 0};
             resto = ZSTD_compressStream2(cctx.get(), &out, &in, modo);
-            Verifica(resto, "compressione");
+            VerificaPasso(resto, "compressione");
             if (uscita.write(fuori.constData(), qint64(out.pos)) != qint64(out.pos))
                 Fallisci(QStringLiteral("%1: %2").arg(patch, uscita.errorString()));
         } while (modo == ZSTD_e_end ? resto != 0 : in.pos < in.size);
@@ -124,13 +124,13 @@ void Applica(const QString& riferimento, const QString& patch, QFile& uscita) {
 
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> dctx(ZSTD_createDCtx(), ZSTD_freeDCtx);
     if (!dctx) Fallisci(QStringLiteral("memoria esaurita"));
-    Verifica(ZSTD_DCtx_setParameter(dctx.get(), ZSTD_d_windowLogMax, kFinestraMassima), "finestra");
-    Verifica(ZSTD_DCtx_setParameter(dctx.get(), ZSTD_d_stableOutBuffer, 1), "uscita");
-    Verifica(ZSTD_DCtx_refPrefix(dctx.get(), prefisso.Dati(), prefisso.Dimensione()), "riferimento");
+    VerificaPasso(ZSTD_DCtx_setParameter(dctx.get(), ZSTD_d_windowLogMax, kFinestraMassima), "finestra");
+    VerificaPasso(ZSTD_DCtx_setParameter(dctx.get(), ZSTD_d_stableOutBuffer, 1), "uscita");
+    VerificaPasso(ZSTD_DCtx_refPrefix(dctx.get(), prefisso.Dati(), prefisso.Dimensione()), "riferimento");
 
     ZSTD_outBuffer out{dati, size_t(dimensione), 0};
     size_t rilasciato = 0;
-    QByteArray dentro(kBlocco, Qt::Uninitialized);
+    QByteArray dentro(kBloccoPatch, Qt::Uninitialized);
     bool finito = false;
     while (!finito) {
         const qint64 letti = origine.read(dentro.data(), dentro.size());
@@ -141,7 +141,7 @@ void Applica(const QString& riferimento, const QString& patch, QFile& uscita) {
             ZSTD_inBuffer in{dentro.constData() + usati, std::min(kPezzoPatch, size_t(letti) - usati), 0};
             while (in.pos < in.size && !finito) {
                 const size_t esito = ZSTD_decompressStream(dctx.get(), &out, &in);
-                Verifica(esito, "patch danneggiata");
+                VerificaPasso(esito, "patch danneggiata");
                 finito = esito == 0;
             }
             usati += in.pos;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr auto kUserAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:83.0) Gecko/20100101 Firefox/83.0";
 // The system's defaults of the request this replaces: a minute to connect and between reads.
-constexpr int kTimeOutMs = 60000;
+constexpr int kTimeOutTestoMs = 60000;
 
 }  // namespace
 
@@ -19,8 +19,8 @@ QByteArray HttpGetBytes(const QString& url, int* status) {
     r.Url = (url.contains(QLatin1String("://")) ? url : QStringLiteral("http://") + url).toUtf8();
     r.UserAgent = kUserAgent;
     r.Http10 = true;
-    r.ConnectTimeoutMs = kTimeOutMs;
-    r.ResponseTimeoutMs = kTimeOutMs;
+    r.ConnectTimeoutMs = kTimeOutTestoMs;
+    r.ResponseTimeoutMs = kTimeOutTestoMs;
     r.Intestazioni << "Accept: */*" << "Pragma: no-cache" << "Cache-Control: no-cache";
     QByteArray body;
     const TRispostaCurl risposta = EseguiCurl(r, body);

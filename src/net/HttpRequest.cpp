@@ -14,7 +14,7 @@ namespace {
 
 constexpr auto kUserAgentImmagini = "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0";
 
-bool isSuccesso(int status) { return status >= 200 && status < 300; }
+bool isStatoSuccesso(int status) { return status >= 200 && status < 300; }
 
 QByteArray CodificaForm(const QString& text) {
     return QUrl::toPercentEncoding(text, " ").replace(' ', '+');
@@ -25,7 +25,7 @@ std::optional<QByteArray> Scarica(const TRichiestaCurl& r, TRispostaCurl* rispos
     QByteArray body;
     const TRispostaCurl esito = EseguiCurl(r, body);
     if (risposta) *risposta = esito;
-    if (!esito.Completata || !isSuccesso(esito.StatusCode)) return std::nullopt;
+    if (!esito.Completata || !isStatoSuccesso(esito.StatusCode)) return std::nullopt;
     return body;
 }
 

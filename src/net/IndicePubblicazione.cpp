@@ -8,8 +8,8 @@ namespace {
 
 constexpr char kIntestazione[] = "quorvane-index 1";
 constexpr char kFirma[] = "signature ";
-constexpr int kByteFirma = 64;
-constexpr int kByteChiave = 32;
+constexpr int kByteFirmaIndice = 64;
+constexpr int kByteChiaveIndice = 32;
 
 bool Fallisci(QString* errore, const QString& perche) {
     if (errore) *errore = perche;
@@ -82,8 +82,8 @@ bool LeggiIndice(const QByteArray& testo, const QByteArray& pubblica, TIndicePub
     if (!testo.startsWith(QByteArray(kIntestazione) + '\n') || dove < 0 || !testo.endsWith('\n'))
         return Fallisci(errore, QStringLiteral("Indice della pubblicazione illeggibile"));
     const QByteArray firmato = testo.left(dove + 1);
-    const QByteArray firma = DecodificaChiave(testo.mid(dove + 1 + qsizetype(sizeof(kFirma)) - 1).trimmed(), kByteFirma);
-    if (!pubblica.isEmpty() && (pubblica.size() != kByteChiave || firma.isEmpty() || !VerificaFirmaDati(firmato, firma, pubblica)))
+    const QByteArray firma = DecodificaChiave(testo.mid(dove + 1 + qsizetype(sizeof(kFirma)) - 1).trimmed(), kByteFirmaIndice);
+    if (!pubblica.isEmpty() && (pubblica.size() != kByteChiaveIndice || firma.isEmpty() || !VerificaFirmaDati(firmato, firma, pubblica)))
         return Fallisci(errore, QStringLiteral("Firma dell'indice della pubblicazione non valida"));
 
     bool seriale = false, scadenza = false;

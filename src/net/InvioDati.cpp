@@ -9,12 +9,12 @@
 #include <QUrl>
 
 namespace {
-constexpr int kTimeOutMs = 15000;
+constexpr int kTimeOutInvioMs = 15000;
 const QString kAccettato = QStringLiteral("ACCEPT");
 
 bool Invia(const QString& url, const QString& corpo) {
     if (url.isEmpty()) return false;
-    const QString risposta = HttpRequestText(url, corpo, kTimeOutMs, false);
+    const QString risposta = HttpRequestText(url, corpo, kTimeOutInvioMs, false);
     Log(QStringLiteral("Server: ") + risposta);
     return risposta == kAccettato;
 }

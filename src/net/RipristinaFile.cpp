@@ -10,7 +10,7 @@
 
 namespace {
 
-bool Sposta(const QString& da, const QString& a) { return platform::MoveReplacing(da.toStdString(), a.toStdString()); }
+bool Rimetti(const QString& da, const QString& a) { return platform::MoveReplacing(da.toStdString(), a.toStdString()); }
 
 }  // namespace
 
@@ -24,19 +24,19 @@ bool RipristinaPrecedente(const QString& cartella, const QString& nomeFile, QStr
         return false;
     };
     if (!QFileInfo(old).isFile()) return fallito(QStringLiteral("Nessuna copia precedente ") + old);
-    if (!QFileInfo::exists(file)) return Sposta(old, file) || fallito(QStringLiteral("Impossibile rinominare ") + old);
+    if (!QFileInfo::exists(file)) return Rimetti(old, file) || fallito(QStringLiteral("Impossibile rinominare ") + old);
 
     QFile::remove(attesa);
     if (!platform::KeepAside(file.toStdString(), attesa.toStdString()))
         return fallito(QStringLiteral("Impossibile mettere da parte ") + file);
-    if (!Sposta(old, file)) {
+    if (!Rimetti(old, file)) {
         const QString perche = QStringLiteral("Impossibile rinominare ") + old;
         // A second link just goes; a file moved aside comes back.
         if (QFileInfo::exists(file)) QFile::remove(attesa);
-        else Sposta(attesa, file);
+        else Rimetti(attesa, file);
         return fallito(perche);
     }
-    if (!Sposta(attesa, old)) {
+    if (!Rimetti(attesa, old)) {
         // The older file is in place: the newer one stays under its waiting name.
         Log(QStringLiteral("Ripristino di ") + file + QStringLiteral(": la versione sostituita resta in ") + attesa);
     }

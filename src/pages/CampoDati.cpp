@@ -14,7 +14,7 @@
 namespace {
 constexpr TAlphaColor kSfondo = 0xFFFFFFFF;
 constexpr TAlphaColor kBordo = 0xFFC9D0DA;
-constexpr TAlphaColor kRosso = 0xFFFF0000;
+constexpr TAlphaColor kRossoMarcato = 0xFFFF0000;
 constexpr int kAltezzaEtichetta = 20;
 constexpr int kAltezzaInput = 34;
 constexpr int kAltezzaSotto = 18;
@@ -127,11 +127,11 @@ void TCampoDati::Segnala(bool messaggio) {
 }
 
 void TCampoDati::Marca(bool rosso) {
-    RectangleStyleSfondo->SetFill(rosso ? kRosso : kSfondo);
-    RectangleStyleSfondo->SetStroke(rosso ? kRosso : kBordo);
+    RectangleStyleSfondo->SetFill(rosso ? kRossoMarcato : kSfondo);
+    RectangleStyleSfondo->SetStroke(rosso ? kRossoMarcato : kBordo);
 }
 
-bool TCampoDati::isMarcato() const { return RectangleStyleSfondo->Fill() == kRosso; }
+bool TCampoDati::isMarcato() const { return RectangleStyleSfondo->Fill() == kRossoMarcato; }
 
 QWidget* TCampoDati::Input() const { return Edit ? static_cast<QWidget*>(Edit) : Lista; }
 

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr TAlphaColor kRosso = 0xFFFF0000;
+constexpr TAlphaColor kRossoStato = 0xFFFF0000;
 
 const QString kBtAppdownload = QStringLiteral("btAppdownload");
 const QString kBtAnnulla = QStringLiteral("btAnnulla");
@@ -382,7 +382,7 @@ void TfmAggiornamenti::AnnullaRiga(TuiListNode* card) {
 }
 
 void TfmAggiornamenti::btInterrompiTuttoClick() {
-    TapFeedback(btInterrompiTutto, kRosso, 0.6);
+    TapFeedback(btInterrompiTutto, kRossoStato, 0.6);
     for (TuiListNode* card : uiList->Nodes()) AnnullaRiga(card);
     btInterrompiTutto->hide();
 }

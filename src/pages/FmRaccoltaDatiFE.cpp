@@ -27,7 +27,7 @@
 
 namespace {
 constexpr int kLarghezzaDueColonne = 800;
-const QString kPercorso = QStringLiteral("/quorvane/datifatturael.php");
+const QString kPercorsoFE = QStringLiteral("/quorvane/datifatturael.php");
 const QString kCodiceChiusura = QStringLiteral("CHIUSURA");
 
 int AltezzaGruppo(const QWidget* gruppo) {
@@ -168,7 +168,7 @@ void TfmRaccoltaDatiFE::btInviaClick() {
     if (!eEmailRiv->Verifica(5, vcEmail, false, StTx)) return;
     if (!VerificaCiclo(ckCicloAttivoPA, cbCicloAttivoPA)) return;
 
-    if (!InviaRaccolta(kServerDatiFE, kPercorso, StTx, ChiaveRecordFE())) return;
+    if (!InviaRaccolta(kServerDatiFE, kPercorsoFE, StTx, ChiaveRecordFE())) return;
     btInvia->hide();
     btChiudi->show();
     MsgBox(tr("Dati azienda registrati correttamente"), 2);

@@ -18,7 +18,7 @@
 #include <QTimer>
 
 namespace {
-const QString kPercorso = QStringLiteral("/datinewVUROstore.php");
+const QString kPercorsoVuro = QStringLiteral("/datinewVUROstore.php");
 const QString kSezione = QStringLiteral("VURO");
 
 }  // namespace
@@ -129,7 +129,7 @@ void TfmRaccoltaDatiVuro::btInviaClick() {
     IniStr(kSezione, QStringLiteral("StoreName"), etVuroStore->Testo(), false, true);
     IniStr(kSezione, QStringLiteral("Location"), etAddress->Testo(), false, true);
     Log(QStringLiteral("Raccolta dati: ") + StTx);
-    if (!InviaRaccolta(kServerDatiVuro, kPercorso, StTx, ChiaveRecordVuro())) return;
+    if (!InviaRaccolta(kServerDatiVuro, kPercorsoVuro, StTx, ChiaveRecordVuro())) return;
     MsgBox(tr("Dati nuovo VURO STORE registrati correttamente"), 2);
     if (wsFrame) wsFrame->Save({}, nullptr, {}, nullptr, {}, 0, 0, QStringLiteral("CLOSE"));
 }

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kLarghezza = 938;
-constexpr TAlphaColor kGrigio = 0xFF7A7F87;
+constexpr TAlphaColor kGrigioSetup = 0xFF7A7F87;
 constexpr TAlphaColor kScuro = 0xFF202227;
 
 TImage* Figura(QWidget* parent, const QString& name, const QString& svg, int size) {
@@ -97,7 +97,7 @@ void TfmSetup::CreaModelloApp() {
     txtDescrizione->setGeometry(96, 8, kLarghezza - 40 - 96 - 120, 52);
     txtDescrizione->SetWordWrap(true);
     txtDescrizione->SetAnchors(TAnchors(akLeft | akTop | akRight));
-    txVersionApp = Testo(rApp, QStringLiteral("txVersionApp"), {}, 13, kGrigio);
+    txVersionApp = Testo(rApp, QStringLiteral("txVersionApp"), {}, 13, kGrigioSetup);
     txVersionApp->setGeometry(96, 60, 300, 22);
 
     btSitoApp = Figura(rApp, QStringLiteral("btSitoApp"), QStringLiteral("SetupGlobo"), 36);

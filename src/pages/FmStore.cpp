@@ -37,7 +37,7 @@ constexpr int kLarghezzaAperto = 170;
 constexpr int kLarghezzaChiuso = 48;
 constexpr int kLunghezzaSottolineatura = 124;
 
-void Mostra(QWidget* w, bool visibile) {
+void MostraWidget(QWidget* w, bool visibile) {
     if (w) w->setVisible(visibile);
 }
 
@@ -321,7 +321,7 @@ void TfmStore::uiListNodeCreation(TuiListNode* node) {
     else MostraImmagine(node, logo, &TItemApp::dselogo, &TItemApp::IsNulllogo, server + QStringLiteral("/appimages/") + a->logoName());
     MostraImmagine(node, full ? QStringLiteral("imgScreenFull") : QStringLiteral("imgScreen"), &TItemApp::dsescreenImage,
                    &TItemApp::IsNullscreenImage, server + QStringLiteral("/screenimages/") + a->screenName());
-    Mostra(node->FindObj(full ? QStringLiteral("rModuloAttivoRowFull") : QStringLiteral("rModuloAttivo")), a->isFree());
+    MostraWidget(node->FindObj(full ? QStringLiteral("rModuloAttivoRowFull") : QStringLiteral("rModuloAttivo")), a->isFree());
     if (full) {
         const QString sfondo = a->backgroundName().trimmed();
         if (!sfondo.isEmpty()) {
@@ -335,9 +335,9 @@ void TfmStore::uiListNodeCreation(TuiListNode* node) {
         }
         return;
     }
-    Mostra(node->FindObj(QStringLiteral("imgDownloadAndroid")), !a->Apk().isEmpty() || !a->PlayStore().isEmpty());
-    Mostra(node->FindObj(QStringLiteral("imgDownloadApple")), !a->AppStore().isEmpty());
-    Mostra(node->FindObj(QStringLiteral("imgDownloadWindows")), !a->FileExe().isEmpty());
+    MostraWidget(node->FindObj(QStringLiteral("imgDownloadAndroid")), !a->Apk().isEmpty() || !a->PlayStore().isEmpty());
+    MostraWidget(node->FindObj(QStringLiteral("imgDownloadApple")), !a->AppStore().isEmpty());
+    MostraWidget(node->FindObj(QStringLiteral("imgDownloadWindows")), !a->FileExe().isEmpty());
 }
 
 // A card picture: the application's copy when there is one; otherwise it is

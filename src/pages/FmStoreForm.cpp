@@ -23,12 +23,12 @@
 namespace {
 
 constexpr TAlphaColor kTesto = 0xFF202227;
-constexpr TAlphaColor kGrigio = 0xFF6B7480;
+constexpr TAlphaColor kGrigioStore = 0xFF6B7480;
 constexpr TAlphaColor kBianco = 0xFFFFFFFF;
 constexpr int kLarghezzaCassetto = 170;
 constexpr int kAltezzaCategoria = 42;
 
-TImage* Icona(QWidget* parent, const QString& name, const QString& risorsa, int lato) {
+TImage* IconaStore(QWidget* parent, const QString& name, const QString& risorsa, int lato) {
     auto* img = Nuovo<TImage>(parent, name);
     if (risorsa.startsWith(QLatin1String("ico_"))) img->SetSvgData(KitIconSvg(risorsa));
     else img->LoadFromFile(ResourcePicturePath(risorsa));
@@ -45,14 +45,14 @@ TRectangle* Categoria(QWidget* parent, const QString& name, const QString& capti
     b->resize(kLarghezzaCassetto, kAltezzaCategoria);
     b->setCursor(Qt::PointingHandCursor);
     RendiOperabile(b);
-    Icona(b, QStringLiteral("img") + name.mid(2), icona, 22)->move(13, 10);
+    IconaStore(b, QStringLiteral("img") + name.mid(2), icona, 22)->move(13, 10);
     auto* t = TestoPunti(b, QStringLiteral("tx") + name.mid(2), caption, 14, kBianco);
     t->setGeometry(48, 0, kLarghezzaCassetto - 52, kAltezzaCategoria);
     return b;
 }
 
 // A rounded button with a caption (and optionally an icon at its left).
-TRectangle* Pulsante(QWidget* parent, const QString& name, const QString& caption, int w, int h,
+TRectangle* PulsanteStore(QWidget* parent, const QString& name, const QString& caption, int w, int h,
                      const QString& icona = {}) {
     auto* b = Nuovo<TRectangle>(parent, name);
     b->resize(w, h);
@@ -61,7 +61,7 @@ TRectangle* Pulsante(QWidget* parent, const QString& name, const QString& captio
     RendiOperabile(b);
     int x = 0;
     if (!icona.isEmpty()) {
-        Icona(b, QStringLiteral("img") + name.mid(2), icona, 18)->move(10, (h - 18) / 2);
+        IconaStore(b, QStringLiteral("img") + name.mid(2), icona, 18)->move(10, (h - 18) / 2);
         x = 32;
     }
     auto* t = TestoPunti(b, QStringLiteral("tx") + name.mid(2), caption, 9, kBianco, true);
@@ -77,7 +77,7 @@ TRectangle* Badge(QWidget* parent, const QString& name, const QString& testo, co
     r->SetRadius(12);
     r->SetFill(0xFFEFF6EC);
     r->SetStroke(0);
-    Icona(r, icona, QStringLiteral("StoreFree"), 14)->move(8, 5);
+    IconaStore(r, icona, QStringLiteral("StoreFree"), 14)->move(8, 5);
     auto* t = TestoPunti(r, testo, TfmStore::tr("Free"), 9.5, 0xFF2E7D32, true);
     t->setGeometry(26, 0, 36, 24);
     r->hide();
@@ -98,7 +98,7 @@ TArc* Anello(QWidget* parent, const QString& arcName, TText*& percentuale, const
     arc->SetEndAngle(0);
     // Angles count from the top.
     arc->SetRotationAngle(-90);
-    percentuale = TestoPunti(parent, percName, QStringLiteral("0%"), 8, kGrigio);
+    percentuale = TestoPunti(parent, percName, QStringLiteral("0%"), 8, kGrigioStore);
     percentuale->setGeometry(QRect(pos, QSize(40, 40)));
     percentuale->SetHorzAlign(taCenter);
     return arc;
@@ -170,7 +170,7 @@ void TfmStore::CreaCassetto() {
     lineSelezione->SetHitTest(false);
     lineSelezione->setGeometry(28, 0, 124, 2);
 
-    btScaricaNomeApp = Pulsante(rMenuStore, QStringLiteral("btScaricaNomeApp"), tr("Scarica per nome"), 158, 32,
+    btScaricaNomeApp = PulsanteStore(rMenuStore, QStringLiteral("btScaricaNomeApp"), tr("Scarica per nome"), 158, 32,
                                 QStringLiteral("StoreScarica"));
     btScaricaNomeApp->SetStrokeThickness(1.5);
     txScaricaNomeApp = btScaricaNomeApp->findChild<TText*>(QStringLiteral("txScaricaNomeApp"));
@@ -182,7 +182,7 @@ void TfmStore::CreaCassetto() {
     btHideMenu->SetStroke(0);
     btHideMenu->setCursor(Qt::PointingHandCursor);
     RendiOperabile(btHideMenu, QAccessible::Button, tr("Riduci le categorie"));
-    imgHideMenu = Icona(btHideMenu, QStringLiteral("imgHideMenu"), QStringLiteral("ico_ArrowLeft"), 24);
+    imgHideMenu = IconaStore(btHideMenu, QStringLiteral("imgHideMenu"), QStringLiteral("ico_ArrowLeft"), 24);
     imgHideMenu->move(13, 13);
     btHideMenu->OnClick = [this](QObject*) { btHideMenuClick(); };
     rMenuStore->OnResize = [this](QObject*) { DisponiCassetto(); };
@@ -218,8 +218,8 @@ void TfmStore::CreaIntestazione() {
     rRicercaStore->SetRadius(17);
     rRicercaStore->SetAlign(alRight);
     rRicercaStore->SetMargins(QMargins(0, 6, 10, 5));
-    Icona(rRicercaStore, QStringLiteral("imgRicerca"), QStringLiteral("ico_Search"), 18)->move(12, 8);
-    rRicercaStore->findChild<TImage*>(QStringLiteral("imgRicerca"))->SetTintColor(KitColor(kGrigio));
+    IconaStore(rRicercaStore, QStringLiteral("imgRicerca"), QStringLiteral("ico_Search"), 18)->move(12, 8);
+    rRicercaStore->findChild<TImage*>(QStringLiteral("imgRicerca"))->SetTintColor(KitColor(kGrigioStore));
     etRicerca = new QLineEdit(rRicercaStore);
     etRicerca->setObjectName(QStringLiteral("etRicerca"));
     etRicerca->setFrame(false);
@@ -227,8 +227,8 @@ void TfmStore::CreaIntestazione() {
     etRicerca->setAccessibleName(tr("Cerca"));
     etRicerca->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #202227; font-size: 15px; }"));
     connect(etRicerca, &QLineEdit::textEdited, this, [this] { etRicercaTyping(); });
-    btClearRicerca = Icona(rRicercaStore, QStringLiteral("btClearRicerca"), QStringLiteral("ico_Cancel"), 18);
-    btClearRicerca->SetTintColor(KitColor(kGrigio));
+    btClearRicerca = IconaStore(rRicercaStore, QStringLiteral("btClearRicerca"), QStringLiteral("ico_Cancel"), 18);
+    btClearRicerca->SetTintColor(KitColor(kGrigioStore));
     btClearRicerca->SetHitTest(true);
     btClearRicerca->setCursor(Qt::PointingHandCursor);
     RendiOperabile(btClearRicerca, QAccessible::Button, tr("Cancella la ricerca"));
@@ -300,7 +300,7 @@ void TfmStore::CreaModelloRiga() {
     layButtons = Nuovo<TLayout>(exAppRow, QStringLiteral("layButtons"));
     layButtons->resize(380, 34);
     layButtons->SetHitTest(false);
-    auto* btInfoAPP = Pulsante(layButtons, QStringLiteral("btInfoAPP"), tr("Scopri di più"), 112, 30);
+    auto* btInfoAPP = PulsanteStore(layButtons, QStringLiteral("btInfoAPP"), tr("Scopri di più"), 112, 30);
     btInfoAPP->SetStroke(0);
     btInfoAPP->SetAlign(alLeft);
     btInfoAPP->SetMargins(QMargins(0, 2, 0, 2));
@@ -309,7 +309,7 @@ void TfmStore::CreaModelloRiga() {
     badge->SetMargins(QMargins(8, 5, 0, 5));
     for (const char* n : {"imgDownloadWindows", "imgDownloadApple", "imgDownloadAndroid"}) {
         const QString nome = QString::fromLatin1(n);
-        auto* ico = Icona(layButtons, nome, QStringLiteral("Store") + nome.mid(11), 20);
+        auto* ico = IconaStore(layButtons, nome, QStringLiteral("Store") + nome.mid(11), 20);
         ico->SetAlign(alRight);
         ico->SetMargins(QMargins(6, 7, 0, 7));
         ico->hide();
@@ -326,7 +326,7 @@ void TfmStore::CreaModelloRiga() {
     imgLogoApp->SetHitTest(false);
     auto* txTitolo = TestoPunti(imgLogoApp, QStringLiteral("txTitolo"), {}, 16, kTesto, true);
     txTitolo->SetAlign(alContents);
-    auto* txDescriptionApp = TestoPunti(layClientData, QStringLiteral("txDescriptionApp"), {}, 10.5, kGrigio);
+    auto* txDescriptionApp = TestoPunti(layClientData, QStringLiteral("txDescriptionApp"), {}, 10.5, kGrigioStore);
     txDescriptionApp->SetAlign(alClient);
     txDescriptionApp->SetMargins(QMargins(0, 6, 0, 0));
     txDescriptionApp->SetWordWrap(true);
@@ -369,7 +369,7 @@ void TfmStore::CreaModelloRigaFull() {
     basso->resize(300, 34);
     basso->SetAlign(alBottom);
     basso->SetHitTest(false);
-    auto* info = Pulsante(basso, QStringLiteral("btInfoAppFull"), tr("Scopri di più"), 112, 30);
+    auto* info = PulsanteStore(basso, QStringLiteral("btInfoAppFull"), tr("Scopri di più"), 112, 30);
     info->SetStroke(0);
     info->SetAlign(alLeft);
     info->SetMargins(QMargins(0, 2, 0, 2));
@@ -416,7 +416,7 @@ void TfmStore::CreaScheda() {
     rSchedaTop->setCursor(Qt::PointingHandCursor);
     RendiOperabile(rSchedaTop, QAccessible::Button, tr("Indietro"));
     SegnaAnnulla(rSchedaTop);
-    auto* indietro = Icona(rSchedaTop, QStringLiteral("imgSchedaIndietro"), QStringLiteral("ico_Back"), 22);
+    auto* indietro = IconaStore(rSchedaTop, QStringLiteral("imgSchedaIndietro"), QStringLiteral("ico_Back"), 22);
     indietro->move(14, 12);
     indietro->SetTintColor(KitColor(kTesto));
     auto* titolo = TestoPunti(rSchedaTop, QStringLiteral("txSchedaInformativa"), tr("Scheda informativa"), 13, kTesto, true);
@@ -429,7 +429,7 @@ void TfmStore::CreaScheda() {
     btApriBrowser->SetStroke(0);
     btApriBrowser->setCursor(Qt::PointingHandCursor);
     RendiOperabile(btApriBrowser, QAccessible::Button, tr("Apri nel browser"));
-    Icona(btApriBrowser, QStringLiteral("imgApriBrowser"), QStringLiteral("StoreGlobo"), 24)->move(11, 11);
+    IconaStore(btApriBrowser, QStringLiteral("imgApriBrowser"), QStringLiteral("StoreGlobo"), 24)->move(11, 11);
     btApriBrowser->OnClick = [this](QObject*) { btApriBrowserClick(); };
 
     rSchedaBottom = Nuovo<TRectangle>(layStoreSheet, QStringLiteral("rSchedaBottom"));
@@ -445,12 +445,12 @@ void TfmStore::CreaScheda() {
     HorzScrollBox1->SetShowScrollBars(false);
     HorzScrollBox1->SetPadding(QMargins(10, 0, 10, 0));
     layHButton = HorzScrollBox1->Content();
-    btSitoWeb = Pulsante(layHButton, QStringLiteral("btSitoWeb"), tr("sito"), 90, 32, QStringLiteral("StoreGlobo"));
-    btScaricaFileExe = Pulsante(layHButton, QStringLiteral("btScaricaFileExe"), tr("scarica"), 110, 32,
+    btSitoWeb = PulsanteStore(layHButton, QStringLiteral("btSitoWeb"), tr("sito"), 90, 32, QStringLiteral("StoreGlobo"));
+    btScaricaFileExe = PulsanteStore(layHButton, QStringLiteral("btScaricaFileExe"), tr("scarica"), 110, 32,
                                 QStringLiteral("StoreWindows"));
     txScaricaExe = btScaricaFileExe->findChild<TText*>(QStringLiteral("txScaricaFileExe"));
     txScaricaExe->SetName(QStringLiteral("txScaricaExe"));
-    btScaricaFileExeVerifica = Pulsante(btScaricaFileExe, QStringLiteral("btScaricaFileExeVerifica"), tr("verifica"),
+    btScaricaFileExeVerifica = PulsanteStore(btScaricaFileExe, QStringLiteral("btScaricaFileExeVerifica"), tr("verifica"),
                                         110, 32);
     btScaricaFileExeVerifica->SetFill(0xFF8A96A0);
     btScaricaFileExeVerifica->SetStroke(0);
@@ -459,13 +459,13 @@ void TfmStore::CreaScheda() {
     aniDownloadExe->setGeometry(8, 7, 18, 18);
     aniDownloadExe->SetColor(Qt::white);
     btScaricaFileExeVerifica->hide();
-    btScaricaAPK = Pulsante(layHButton, QStringLiteral("btScaricaAPK"), tr("Scarica APK Android"), 180, 32,
+    btScaricaAPK = PulsanteStore(layHButton, QStringLiteral("btScaricaAPK"), tr("Scarica APK Android"), 180, 32,
                             QStringLiteral("StoreAndroid"));
-    btAppStore = Pulsante(layHButton, QStringLiteral("btAppStore"), tr("AppStore iOS"), 136, 32,
+    btAppStore = PulsanteStore(layHButton, QStringLiteral("btAppStore"), tr("AppStore iOS"), 136, 32,
                           QStringLiteral("StoreApple"));
-    btPlayStore = Pulsante(layHButton, QStringLiteral("btPlayStore"), tr("PlayStore Android"), 166, 32,
+    btPlayStore = PulsanteStore(layHButton, QStringLiteral("btPlayStore"), tr("PlayStore Android"), 166, 32,
                            QStringLiteral("StoreAndroid"));
-    btWiki = Pulsante(layHButton, QStringLiteral("btWiki"), tr("wiki"), 84, 32, QStringLiteral("ico_Share"));
+    btWiki = PulsanteStore(layHButton, QStringLiteral("btWiki"), tr("wiki"), 84, 32, QStringLiteral("ico_Share"));
     btSitoWeb->OnClick = [this](QObject*) { btSitoWebClick(); };
     btWiki->OnClick = [this](QObject*) { btWikiClick(); };
     btAppStore->OnClick = [this](QObject*) { btAppStoreClick(); };

@@ -7,7 +7,7 @@
 namespace {
 
 // An application object with `dati` as its members, inside a whole catalogue.
-QString Catalogo(const QString& app) {
+QString CatalogoCon(const QString& app) {
     return QStringLiteral(R"({"Distribution":"2026","App":[%1],"AppCategory":[]})").arg(app);
 }
 
@@ -67,7 +67,7 @@ TEST(ItemApps, BooleansAreJsonBooleansOrTheIntegerOne) {
     };
     for (const Caso& k : casi) {
         TItemApps c;
-        c.ImportJson(Catalogo(QStringLiteral(R"({"codeapp":"A","isFree":%1})").arg(k.valore)), true);
+        c.ImportJson(CatalogoCon(QStringLiteral(R"({"codeapp":"A","isFree":%1})").arg(k.valore)), true);
         ASSERT_EQ(c.App.size(), 1) << k.valore;
         EXPECT_EQ(c.App[0]->isFree(), k.free) << k.valore;
         EXPECT_EQ(c.App[0]->IsNullisFree, k.flag) << k.valore;
@@ -76,7 +76,7 @@ TEST(ItemApps, BooleansAreJsonBooleansOrTheIntegerOne) {
 
 TEST(ItemApps, TheTwoStringListsKeepTheirOrderAndDropOtherValues) {
     TItemApps c;
-    c.ImportJson(Catalogo(QStringLiteral(
+    c.ImportJson(CatalogoCon(QStringLiteral(
                      R"({"TagSearch":["cassa","fatture"],"categories":["RETAIL",3,"MOBILE"],"other":["x"],"name":"N"})")),
                  true);
     ASSERT_EQ(c.App.size(), 1);

@@ -24,18 +24,18 @@ qsizetype Find(const QByteArray& bytes, const QString& text) {
     return bytes.indexOf(QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
 }
 
-quint32 Get32(const QByteArray& b, qsizetype at) {
+quint32 Get32At(const QByteArray& b, qsizetype at) {
     return quint8(b[at]) | quint8(b[at + 1]) << 8 | quint8(b[at + 2]) << 16 | quint32(quint8(b[at + 3])) << 24;
 }
 
 // File offset of the ".rsrc" section, from the section table.
 qsizetype ResourceSection(const QByteArray& b) {
-    const qsizetype pe = Get32(b, 0x3C);
+    const qsizetype pe = Get32At(b, 0x3C);
     const int sections = quint8(b[pe + 6]) | quint8(b[pe + 7]) << 8;
     const int optional = quint8(b[pe + 20]) | quint8(b[pe + 21]) << 8;
     for (int i = 0; i < sections; ++i) {
         const qsizetype s = pe + 24 + optional + i * 40;
-        if (b.mid(s, 5) == ".rsrc") return Get32(b, s + 20);
+        if (b.mid(s, 5) == ".rsrc") return Get32At(b, s + 20);
     }
     return -1;
 }

@@ -11,7 +11,7 @@ namespace {
 
 using Cartella = QMap<QString, QByteArray>;
 
-Cartella Leggi(const QString& path) {
+Cartella LeggiCartella(const QString& path) {
     Cartella files;
     for (const QString& name : QDir(path).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f(path + name);
@@ -53,6 +53,6 @@ TEST(RipristinaPrecedente, SwapsTheFileAndItsOldCopyOrChangesNothing) {
         QString errore;
         EXPECT_EQ(RipristinaPrecedente(path, QStringLiteral("Mondrix.exe"), &errore), c.ok);
         EXPECT_EQ(errore.isEmpty(), c.ok) << errore.toStdString();
-        EXPECT_EQ(Leggi(path), c.dopo);
+        EXPECT_EQ(LeggiCartella(path), c.dopo);
     }
 }

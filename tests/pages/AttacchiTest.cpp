@@ -35,7 +35,7 @@
 
 namespace {
 
-QByteArray Leggi(const QString& path) {
+QByteArray LeggiFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -100,9 +100,9 @@ protected:
     // The published index changed by `cambia` and signed again by the maker.
     void RiscriviIndice(const std::function<void(TIndicePubblicazione&)>& cambia) {
         TIndicePubblicazione indice;
-        ASSERT_TRUE(LeggiIndice(Leggi(FileIndice()), {}, indice, nullptr));
+        ASSERT_TRUE(LeggiIndice(LeggiFile(FileIndice()), {}, indice, nullptr));
         cambia(indice);
-        const QByteArray testo = ComponiIndice(indice, DecodificaChiave(Leggi(chiave), 64));
+        const QByteArray testo = ComponiIndice(indice, DecodificaChiave(LeggiFile(chiave), 64));
         ASSERT_FALSE(testo.isEmpty());
         server.Write(QStringLiteral("quorvane-index.txt"), testo);
     }
@@ -114,7 +114,7 @@ protected:
         while (it.hasNext()) {
             const QString path = it.next();
             if (path.startsWith(CartellaLog())) continue;
-            file.insert(path.mid(home->Path().size()), QCryptographicHash::hash(Leggi(path), QCryptographicHash::Sha256).toHex());
+            file.insert(path.mid(home->Path().size()), QCryptographicHash::hash(LeggiFile(path), QCryptographicHash::Sha256).toHex());
         }
         return file;
     }
@@ -143,7 +143,7 @@ protected:
         }
         server.UseAsUpdateServer();
         server.UseAsCatalogServer();
-        IniStr(QStringLiteral("SERVER"), QStringLiteral("ChiavePubblica"), QString::fromLatin1(Leggi(chiave + QStringLiteral(".pub")).trimmed()),
+        IniStr(QStringLiteral("SERVER"), QStringLiteral("ChiavePubblica"), QString::fromLatin1(LeggiFile(chiave + QStringLiteral(".pub")).trimmed()),
                false, true);
         RegistraPagine();
         dati = std::make_unique<TDBs>();
@@ -247,7 +247,7 @@ TEST_F(Attacchi, WhatWasNotPublishedSoIsRefused) {
                 ASSERT_TRUE(QTest::qWaitFor([&] { return (scheda = SchedaMondrix()) && Visibile(scheda, "btAppdownload"); }, 20000));
                 QTest::qWait(400);  // the other lookups answer too, and the cards settle
                 const QMap<QString, QByteArray> prima = Fotografia();
-                const QByteArray seriali = Leggi(home->File(QStringLiteral("upgidx.dat")));
+                const QByteArray seriali = LeggiFile(home->File(QStringLiteral("upgidx.dat")));
                 c.attacco();
                 Clic(scheda->FindObj(QStringLiteral("btAppdownload")));
                 ASSERT_TRUE(QTest::qWaitFor([&] { return aggiornamenti->ListaAggiornamenti->Count() == 0; }, 30000));
@@ -258,7 +258,7 @@ TEST_F(Attacchi, WhatWasNotPublishedSoIsRefused) {
                 EXPECT_FALSE(Visibile(scheda, "txAppAggiornata"));
                 EXPECT_EQ(Fotografia(), prima);
                 // The serial seen is kept, never lowered.
-                EXPECT_EQ(Leggi(home->File(QStringLiteral("upgidx.dat"))), seriali);
+                EXPECT_EQ(LeggiFile(home->File(QStringLiteral("upgidx.dat"))), seriali);
             }
         }
         EXPECT_TRUE(TestoLog().contains(QString::fromUtf8(c.log))) << TestoLog().right(800).toStdString();

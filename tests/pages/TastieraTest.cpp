@@ -32,7 +32,7 @@ struct Accessibile {
     QAccessible::State stato;
 };
 
-Accessibile Leggi(QWidget* w) {
+Accessibile LeggiAccessibile(QWidget* w) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
     if (!i) return {QAccessible::NoRole, {}, {}};
     return {i->role(), i->text(QAccessible::Name), i->state()};
@@ -72,13 +72,13 @@ TEST_F(Tastiera, TheTopBarTellsWhatItsControlsAreAndTheArrowsAndEnterWorkThem) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const Accessibile a = Leggi(c.w);
+        const Accessibile a = LeggiAccessibile(c.w);
         EXPECT_EQ(a.ruolo, c.ruolo);
         EXPECT_EQ(a.nome, c.nome);
         EXPECT_TRUE(a.stato.focusable);
     }
-    EXPECT_TRUE(Leggi(frm->btTabAggiornamenti).stato.selected);
-    EXPECT_FALSE(Leggi(frm->btTabSetup).stato.selected);
+    EXPECT_TRUE(LeggiAccessibile(frm->btTabAggiornamenti).stato.selected);
+    EXPECT_FALSE(LeggiAccessibile(frm->btTabSetup).stato.selected);
 
     // The tabs: the arrows walk along them, Enter opens the page.
     ASSERT_TRUE(TabFino(frm->btTabAggiornamenti));
@@ -87,7 +87,7 @@ TEST_F(Tastiera, TheTopBarTellsWhatItsControlsAreAndTheArrowsAndEnterWorkThem) {
     SalvaScreenshot(frm.get(), "tastiera-scheda");
     Premi(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmSetup*>(frm->SwipeMenu->CurrentFrame()); }, 5000));
-    EXPECT_TRUE(Leggi(frm->btTabSetup).stato.selected);
+    EXPECT_TRUE(LeggiAccessibile(frm->btTabSetup).stato.selected);
     Premi(Qt::Key_Left);
     EXPECT_EQ(Focus(), frm->btTabAggiornamenti);
     Premi(Qt::Key_Space);
@@ -115,11 +115,11 @@ TEST_F(Tastiera, EnterOnACardDownloadsAsATapDoes) {
     ASSERT_NE(scheda, nullptr);
     QWidget* scarica = scheda->FindObj("btAppdownload");
     ASSERT_NE(scarica, nullptr);
-    const Accessibile a = Leggi(scarica);
+    const Accessibile a = LeggiAccessibile(scarica);
     EXPECT_EQ(a.ruolo, QAccessible::Button);
     EXPECT_EQ(a.nome, "Disponibile versione 21.05");
     // The texts of the card read as such.
-    const Accessibile versione = Leggi(scheda->FindObj("txAppVersion"));
+    const Accessibile versione = LeggiAccessibile(scheda->FindObj("txAppVersion"));
     EXPECT_EQ(versione.ruolo, QAccessible::StaticText);
     EXPECT_EQ(versione.nome, "versione 21.04");
 
@@ -162,7 +162,7 @@ TEST_F(Tastiera, TheSetupRowsOpenWithEnterAndTheirPackagesTakeTheFocus) {
     TuiListNode* pacchetto = setup->ulSetup->Nodes().value(1);
     ASSERT_FALSE(pacchetto->Visible());
     QWidget* riga = setup->ulSetup->Nodes().value(0)->MainObj();
-    EXPECT_EQ(Leggi(riga).nome.left(21), "Mondrix - Contabilita");
+    EXPECT_EQ(LeggiAccessibile(riga).nome.left(21), "Mondrix - Contabilita");
     ASSERT_TRUE(TabFino(riga));
     Premi(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pacchetto->Visible(); }, 5000));
@@ -170,7 +170,7 @@ TEST_F(Tastiera, TheSetupRowsOpenWithEnterAndTheirPackagesTakeTheFocus) {
     Premi(Qt::Key_Down);
     ASSERT_NE(Focus(), nullptr);
     EXPECT_EQ(Focus()->objectName(), "btDownloadSetup");
-    EXPECT_EQ(Leggi(Focus()).nome, "Installa");
+    EXPECT_EQ(LeggiAccessibile(Focus()).nome, "Installa");
     SalvaScreenshot(frm.get(), "tastiera-setup");
 }
 
@@ -185,18 +185,18 @@ TEST_F(Tastiera, DialogsTakeTheFocusAndEscClosesThem) {
     ASSERT_NE(fe, nullptr);
     ASSERT_TRUE(frm->isOverlayAperto());
     EXPECT_EQ(Focus(), fe->eRagioneSociale->Edit);
-    const Accessibile campo = Leggi(fe->eRagioneSociale->Edit);
+    const Accessibile campo = LeggiAccessibile(fe->eRagioneSociale->Edit);
     EXPECT_EQ(campo.ruolo, QAccessible::EditableText);
     EXPECT_EQ(campo.nome, "Denominazione attività o ragione sociale");
     QTest::keyClicks(Focus(), "Rossi");
     EXPECT_EQ(fe->eRagioneSociale->Testo(), "Rossi");
-    const Accessibile spunta = Leggi(fe->ckSocioUnico);
+    const Accessibile spunta = LeggiAccessibile(fe->ckSocioUnico);
     EXPECT_EQ(spunta.ruolo, QAccessible::CheckBox);
     EXPECT_EQ(spunta.nome, "Socio unico");
     EXPECT_FALSE(spunta.stato.checked);
     ASSERT_TRUE(TabFino(fe->ckSocioUnico));
     Premi(Qt::Key_Space);
-    EXPECT_TRUE(Leggi(fe->ckSocioUnico).stato.checked);
+    EXPECT_TRUE(LeggiAccessibile(fe->ckSocioUnico).stato.checked);
     SalvaScreenshot(frm.get(), "tastiera-dati-fattura");
     // With data typed, Esc asks first; Enter answers yes.
     Premi(Qt::Key_Escape);
@@ -217,8 +217,8 @@ TEST_F(Tastiera, DialogsTakeTheFocusAndEscClosesThem) {
     auto* pannello = frm->findChild<TfmMsg*>();
     ASSERT_NE(pannello, nullptr);
     ASSERT_TRUE(TabFino(pannello->BOk));
-    EXPECT_EQ(Leggi(pannello->BOk).nome, "SI");
-    EXPECT_EQ(Leggi(pannello->BOk).ruolo, QAccessible::Button);
+    EXPECT_EQ(LeggiAccessibile(pannello->BOk).nome, "SI");
+    EXPECT_EQ(LeggiAccessibile(pannello->BOk).ruolo, QAccessible::Button);
     SalvaScreenshot(frm.get(), "tastiera-domanda");
     Premi(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !risposta.isEmpty(); }, 5000));

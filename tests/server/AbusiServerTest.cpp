@@ -47,7 +47,7 @@ QString Login(int porta, const QString& user, const QString& password = {}) {
     return r.value(QStringLiteral("SessionCode")).toString();
 }
 
-QByteArray Leggi(const QString& path) {
+QByteArray LeggiFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -129,7 +129,7 @@ TEST(AbusiServer, WebServiceFilesStayOutOfThePublishedFolderAndOnlyUsersWriteThe
         ASSERT_TRUE(r.value(QStringLiteral("SuccessStatus")).toBool()) << TestoJson(r).constData();
     }
     const QString archivio = server.DataFolder() + QStringLiteral("ws/qvtest/");
-    ASSERT_EQ(Leggi(archivio + QStringLiteral("files/clienti/segreto.txt")), "riservato");
+    ASSERT_EQ(LeggiFile(archivio + QStringLiteral("files/clienti/segreto.txt")), "riservato");
     ASSERT_TRUE(QFile::exists(archivio + QStringLiteral("images/PRODUCT/P1/foto.png")));
     EXPECT_FALSE(QFileInfo::exists(server.Root() + QStringLiteral("ws")));
 
@@ -157,7 +157,7 @@ TEST(AbusiServer, WebServiceFilesStayOutOfThePublishedFolderAndOnlyUsersWriteThe
         EXPECT_FALSE(Json(r).value(QStringLiteral("SuccessStatus")).toBool(true)) << r.corpo.constData();
         EXPECT_EQ(Json(r).value(QStringLiteral("CodeError")).toInt(), 7) << r.corpo.constData();
     }
-    EXPECT_EQ(Leggi(archivio + QStringLiteral("files/clienti/segreto.txt")), "riservato");
+    EXPECT_EQ(LeggiFile(archivio + QStringLiteral("files/clienti/segreto.txt")), "riservato");
     EXPECT_TRUE(QFile::exists(archivio + QStringLiteral("images/PRODUCT/P1/foto.png")));
     EXPECT_EQ(QDir(archivio + QStringLiteral("files")).entryList(QDir::Files), QStringList());
     EXPECT_EQ(QDir(archivio + QStringLiteral("images")).entryList(QDir::Files), QStringList());

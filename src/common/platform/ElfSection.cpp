@@ -17,17 +17,17 @@ std::uint64_t Get(const std::uint8_t* p, int bytes) {
     return v;
 }
 
-struct Section {
+struct ElfSectionHeader {
     std::uint32_t nameOffset = 0;
     std::uint32_t type = 0;
     std::uint64_t offset = 0;
     std::uint64_t size = 0;
 };
 
-std::optional<Section> SectionAt(const ImageReader& read, std::uint64_t table, std::uint16_t index) {
+std::optional<ElfSectionHeader> SectionAt(const ImageReader& read, std::uint64_t table, std::uint16_t index) {
     std::array<std::uint8_t, kSectionHeaderSize> h{};
     if (!read(table + std::uint64_t(index) * kSectionHeaderSize, h.size(), h.data())) return std::nullopt;
-    return Section{static_cast<std::uint32_t>(Get(&h[0], 4)), static_cast<std::uint32_t>(Get(&h[4], 4)),
+    return ElfSectionHeader{static_cast<std::uint32_t>(Get(&h[0], 4)), static_cast<std::uint32_t>(Get(&h[4], 4)),
                    Get(&h[24], 8), Get(&h[32], 8)};
 }
 

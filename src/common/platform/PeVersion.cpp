@@ -129,7 +129,7 @@ std::string TextValue(const std::uint8_t* data, const Block& b) {
 // Random access to the bytes of an image, in memory or on disk.
 using ReadAt = std::function<bool(std::uint64_t offset, std::size_t count, std::uint8_t* out)>;
 
-struct Section {
+struct PeSection {
     std::uint32_t virtualAddress, rawSize, rawOffset;
 };
 
@@ -200,7 +200,7 @@ private:
 
     // Reads `count` bytes at a relative virtual address; they must lie in one section's raw data.
     bool ReadRva(std::uint64_t rva, std::size_t count, std::uint8_t* out) {
-        for (const Section& s : FSections) {
+        for (const PeSection& s : FSections) {
             if (rva < s.virtualAddress) continue;
             const std::uint64_t offset = rva - s.virtualAddress;
             if (offset + count > s.rawSize) continue;
@@ -236,7 +236,7 @@ private:
     }
 
     ReadAt FRead;
-    std::vector<Section> FSections;
+    std::vector<PeSection> FSections;
     std::uint32_t FResourceRva = 0;
 };
 

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr TAlphaColor FrameStroke = 0xFFC9D0DA;
-constexpr TAlphaColor InvalidStroke = 0xFFF74746;
+constexpr TAlphaColor CBInvalidStroke = 0xFFF74746;
 constexpr int Pad = 4;
 } // namespace
 
@@ -63,7 +63,7 @@ bool TwsCB::ValueValidate() {
 }
 
 void TwsCB::MarkInvalid(bool on) {
-    FFrame->SetStroke(on ? InvalidStroke : FrameStroke);
+    FFrame->SetStroke(on ? CBInvalidStroke : FrameStroke);
     FFrame->SetStrokeThickness(on ? 2 : 1);
 }
 
