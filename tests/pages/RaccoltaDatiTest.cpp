@@ -31,6 +31,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -311,9 +312,11 @@ TEST_F(RaccoltaDati, EscOnTheCompanyPageAsksBeforeDroppingTypedData) {
     auto* p = ApriDalMenu<TfmRaccoltaDatiFE>(frm->btDatiFatturaElettronica);
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), p->eRagioneSociale->Edit);
+    // The closed page may already be gone: it is watched, never touched.
+    const QPointer<TfmRaccoltaDatiFE> primo(p);
     esc();
     QTest::qWait(100);
-    EXPECT_EQ(domanda(p), nullptr);
+    EXPECT_TRUE(primo.isNull() || domanda(primo) == nullptr);
     EXPECT_FALSE(frm->isOverlayAperto());
 
     const struct {

@@ -22,6 +22,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -206,8 +207,10 @@ void Sovrapposizioni::Prova(const Caso& c) {
     }
     SalvaScreenshot(frm.get(), QStringLiteral("sovrapposizioni-") + QString::fromLatin1(c.nome).replace(u' ', u'-'));
 
+    // A page closed from the menu is deleted with its overlay: watched, never touched.
+    const QPointer<QWidget> aperto(overlay);
     c.chiudi(*this, overlay);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aperto.isNull() || !aperto->isVisible(); }, 5000));
     QTest::qWait(50);
     for (QWidget* w : dietro) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -93,9 +94,19 @@ public:
     }
 };
 
+// The widgets this file describes, known by address. Every object asked about
+// passes through the factory, Qt WebEngine's own included, and those are built
+// without type information: a cast, or any call on them, is wrong under the
+// sanitizers' type check, so the factory looks them up and touches only its own.
+// Never destroyed: a widget may outlive the program's static objects.
+QSet<const QObject*>& Descritti() {
+    static auto* descritti = new QSet<const QObject*>;
+    return *descritti;
+}
+
 QAccessibleInterface* Fabbrica(const QString&, QObject* object) {
-    auto* w = qobject_cast<QWidget*>(object);
-    if (!w) return nullptr;
+    if (!Descritti().contains(object)) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
     if (IsOperabile(w)) return new TAccessibileKit(w, RuoloOperabile(w));
     if (qobject_cast<TText*>(w)) return new TAccessibileKit(w, QAccessible::StaticText);
     return nullptr;
@@ -158,8 +169,15 @@ void MostraNelloScroll(QWidget* w) {
 
 }  // namespace
 
-void RendiOperabile(QWidget* w, QAccessible::Role ruolo, const QString& nome) {
+void DescriviAgliStrumenti(QWidget* w) {
     InstallaFabbrica();
+    if (Descritti().contains(w)) return;
+    Descritti().insert(w);
+    QObject::connect(w, &QObject::destroyed, [w] { Descritti().remove(w); });
+}
+
+void RendiOperabile(QWidget* w, QAccessible::Role ruolo, const QString& nome) {
+    DescriviAgliStrumenti(w);
     w->setProperty(kRuolo, int(ruolo));
     // Taken from the keyboard only: a tap leaves the focus where it was.
     w->setFocusPolicy(Qt::TabFocus);

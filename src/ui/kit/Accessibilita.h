@@ -14,6 +14,8 @@ class QKeyEvent;
 class QPainter;
 class QWidget;
 
+// Accessibility tools read `w` through the kit: an operable control, a text.
+void DescriviAgliStrumenti(QWidget* w);
 void RendiOperabile(QWidget* w, QAccessible::Role ruolo = QAccessible::Button, const QString& nome = {});
 bool IsOperabile(const QWidget* w);
 QAccessible::Role RuoloOperabile(const QWidget* w);

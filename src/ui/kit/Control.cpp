@@ -17,7 +17,9 @@ TLoadingScope::TLoadingScope() { ++GLoading; }
 TLoadingScope::~TLoadingScope() { --GLoading; }
 bool TLoadingScope::Active() { return GLoading > 0; }
 
-TControl::TControl(QWidget* parent) : QWidget(parent) {}
+// A copy of an operable control carries its role as a property: accessibility
+// tools find every kit control, copies included.
+TControl::TControl(QWidget* parent) : QWidget(parent) { DescriviAgliStrumenti(this); }
 
 TControl::~TControl() = default;
 
