@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 g++-mingw-w64-x86-64-posix googletest wine64
-  xvfb xdotool imagemagick locales tzdata
+  xvfb xdotool imagemagick libxcb1-dev locales tzdata
   fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
 )
 

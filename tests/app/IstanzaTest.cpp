@@ -1,4 +1,5 @@
-// The single-instance guard, with real launches of the built program.
+// Real launches of the built program: the single-instance guard, and what a
+// start brings into the process.
 #include "support/ProcessoFiglio.h"
 #include "support/TempHome.h"
 
@@ -16,6 +17,14 @@
 #include <vector>
 
 namespace {
+
+// utime and stime of a process, as /proc gives them.
+QByteArray TempoCpu(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> campi = stat.readAll().split(' ');
+    return campi.value(13) + ' ' + campi.value(14);
+}
 
 class Istanze : public ::testing::Test {
 protected:
@@ -115,4 +124,28 @@ TEST_F(Istanze, WithoutASafePlaceForTheGuardTheProgramRunsAndSaysWhy) {
     EXPECT_EQ(testo.count("Controllo di istanza unica non disponibile: "), 2) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QFile::encodeName(cache.filePath(QStringLiteral("quorvane")))));
     EXPECT_TRUE(QDir(altrove.path()).isEmpty());
+}
+
+// The web engine comes with the first web area, not with the window: with the
+// brand's site off, a program that has shown its window and settled has none of it.
+TEST_F(Istanze, WithTheSiteOffAStartedProgramHasNoWebEngine) {
+    QFile ini(exe + ".ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[CONFIG]\r\nBrowser=0\r\n");
+    ini.close();
+    ProcessoFiglio* p = startRunning({});
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(p->Pid()));
+    const auto mappe = [&] {
+        maps.close();
+        return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    };
+    // Settled: the window's widget library is in and the processor time stands still for half a second.
+    QByteArray prima;
+    for (int i = 0; i < 200 && (!mappe().contains("libQt6Widgets") || prima != TempoCpu(p->Pid())); ++i) {
+        prima = TempoCpu(p->Pid());
+        QThread::msleep(500);
+    }
+    const QByteArray tutte = mappe();
+    EXPECT_TRUE(tutte.contains("libQt6Widgets"));
+    EXPECT_FALSE(tutte.contains("libQt6WebEngineCore"));
 }

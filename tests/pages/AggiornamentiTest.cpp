@@ -31,7 +31,6 @@
 #include <QPointer>
 #include <QThread>
 #include <atomic>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
 

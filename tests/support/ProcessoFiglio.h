@@ -38,6 +38,8 @@ public:
     void Termina(int segnale);
     void Uccidi();
 
+    // The child's process id; -1 before it started.
+    qint64 Pid() const { return FPid; }
     bool UscitaNormale() const { return FFinito && FUscitaNormale; }
     int CodiceUscita() const { return FCodice; }
     // What it wrote so far (with catturaUscita / catturaErrori).

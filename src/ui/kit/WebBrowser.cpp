@@ -1,64 +1,38 @@
 #include "ui/kit/WebBrowser.h"
 
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
-
-namespace {
-
-// Asks the control before each navigation of the main frame.
-class TGuardedPage : public QWebEnginePage {
-public:
-    TGuardedPage(TWebBrowser* owner) : QWebEnginePage(owner), Owner(owner) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        if (!isMainFrame || !Owner->OnShouldStartLoading) return true;
-        bool allow = true;
-        Owner->OnShouldStartLoading(Owner, url.toString(), allow);
-        return allow;
-    }
-
-private:
-    TWebBrowser* Owner;
-};
-
-} // namespace
-
-class TWebBrowser::Vista : public QWebEngineView {
-public:
-    using QWebEngineView::QWebEngineView;
-};
+#include "ui/kit/MotoreWeb.h"
+#include "ui/kit/VistaWebTesto.h"
 
 TWebBrowser::TWebBrowser(QWidget* parent) : TControl(parent) {
     resize(400, 300);
-    FView = new Vista(this);
-    MarkInternal(FView);
-    SetAlignOf(FView, alClient);
-    FView->setPage(new TGuardedPage(this));
-    // A failed load is told by the program's own notice, in its language:
-    // never the engine's English error page.
-    FView->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    connect(FView, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        const QString url = FView->url().isEmpty() ? FRequested : FView->url().toString();
-        if (ok) {
-            if (OnDidFinishLoad) OnDidFinishLoad(this, url);
-        } else if (OnDidFail) {
-            OnDidFail(this, url, QStringLiteral("load failed"));
-        }
-    });
+    const TCreaVistaWeb motore = MotoreWeb();
+    FView = motore ? motore(this, this) : CreaVistaTesto(this, this);
+    MarkInternal(FView->Widget());
+    SetAlignOf(FView->Widget(), alClient);
     Realign();
+}
+
+bool TWebBrowser::PuoNavigare(const QUrl& url) {
+    bool allow = true;
+    if (OnShouldStartLoading) OnShouldStartLoading(this, url.toString(), allow);
+    return allow;
+}
+
+void TWebBrowser::Caricata(bool ok, const QString& errore) {
+    if (ok) {
+        if (OnDidFinishLoad) OnDidFinishLoad(this, URL());
+    } else if (OnDidFail) {
+        OnDidFail(this, URL(), errore);
+    }
 }
 
 void TWebBrowser::Navigate(const QString& url) {
     FRequested = url;
-    FView->setUrl(QUrl::fromUserInput(url));
+    FView->Carica(url.isEmpty() ? QUrl() : QUrl::fromUserInput(url));
 }
 
-QString TWebBrowser::URL() const { return FView->url().isEmpty() ? FRequested : FView->url().toString(); }
-void TWebBrowser::Reload() { FView->reload(); }
-void TWebBrowser::Stop() { FView->stop(); }
-QString TWebBrowser::Title() const { return FView->title(); }
-void TWebBrowser::LeggiTesto(const std::function<void(const QString&)>& ricevi) const {
-    FView->page()->toPlainText(ricevi);
-}
+QString TWebBrowser::URL() const { return FView->Indirizzo().isEmpty() ? FRequested : FView->Indirizzo().toString(); }
+void TWebBrowser::Reload() { FView->Ricarica(); }
+void TWebBrowser::Stop() { FView->Ferma(); }
+QString TWebBrowser::Title() const { return FView->Titolo(); }
+void TWebBrowser::LeggiTesto(const std::function<void(const QString&)>& ricevi) const { FView->LeggiTesto(ricevi); }

@@ -1,14 +1,14 @@
 #pragma once
 // TWebBrowser: a web page inside a control. Keep it out of faded subtrees:
 // an opacity effect above a web view composites the page against black.
-// Built on Qt WebEngine where it exists (WebBrowser.cpp); elsewhere
-// (WebBrowserTesto.cpp) the page shows in Qt's rich text, with a link that
-// opens it in the user's browser.
+// The page shows in Qt WebEngine where it can be loaded (MotoreWeb.h);
+// elsewhere in Qt's rich text, with a link that opens it in the user's browser.
 #include "ui/kit/Control.h"
+#include "ui/kit/VistaWeb.h"
 
 #include <QUrl>
 
-class TWebBrowser : public TControl {
+class TWebBrowser : public TControl, private TAscoltoVistaWeb {
     Q_OBJECT
     Q_PROPERTY(QString URL READ URL WRITE Navigate STORED false)
 public:
@@ -29,7 +29,9 @@ public:
     std::function<void(QObject* sender, const QString& url, const QString& error)> OnDidFail;
 
 private:
-    class Vista;
-    Vista* FView = nullptr;
+    bool PuoNavigare(const QUrl& url) override;
+    void Caricata(bool ok, const QString& errore) override;
+
+    TVistaWeb* FView = nullptr;
     QString FRequested;
 };

@@ -16,9 +16,12 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-class TWebBrowser::Vista : public QTextBrowser {
+namespace {
+
+class TVistaTesto : public QTextBrowser, public TVistaWeb {
 public:
-    explicit Vista(TWebBrowser* owner) : QTextBrowser(owner), Owner(owner), Rete(new QNetworkAccessManager(this)) {
+    TVistaTesto(TWebBrowser* owner, TAscoltoVistaWeb* ascolto)
+        : QTextBrowser(owner), Owner(owner), Ascolto(ascolto), Rete(new QNetworkAccessManager(this)) {
         setOpenLinks(false);
         setFrameShape(QFrame::NoFrame);
         connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { Segui(link); });
@@ -28,10 +31,31 @@ public:
         connect(&Rilayout, &QTimer::timeout, this, [this] { MostraHtml(); });
     }
 
-    void Carica(const QUrl& url) {
+    QWidget* Widget() override { return this; }
+    // Nothing navigates by itself here, so the web area is asked on each request.
+    void Carica(const QUrl& url) override {
+        if (!url.isEmpty() && !Ascolto->PuoNavigare(url)) return;
+        Apri(url);
+    }
+    QUrl Indirizzo() const override { return FIndirizzo; }
+    void Ricarica() override { Apri(FIndirizzo); }
+    QString Titolo() const override { return FTitolo; }
+    void LeggiTesto(const std::function<void(const QString&)>& ricevi) const override { ricevi(toPlainText()); }
+
+    void Ferma() override {
+        if (Pagina) {
+            QNetworkReply* reply = Pagina;
+            Pagina.clear();
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
+
+private:
+    void Apri(const QUrl& url) {
         Ferma();
-        Indirizzo = url;
-        Titolo.clear();
+        FIndirizzo = url;
+        FTitolo.clear();
         Html.clear();
         clear();
         if (url.isEmpty()) return;
@@ -42,21 +66,9 @@ public:
         connect(reply, &QNetworkReply::finished, this, [this, reply] { PaginaArrivata(reply); });
     }
 
-    void Ferma() {
-        if (Pagina) {
-            QNetworkReply* reply = Pagina;
-            Pagina.clear();
-            reply->abort();
-            reply->deleteLater();
-        }
-    }
-
-    QUrl Indirizzo;
-    QString Titolo;
-
 protected:
     QVariant loadResource(int type, const QUrl& name) override {
-        const QUrl url = Indirizzo.resolved(name);
+        const QUrl url = FIndirizzo.resolved(name);
         if (type != QTextDocument::ImageResource || (url.scheme() != "http" && url.scheme() != "https"))
             return QTextBrowser::loadResource(type, name);
         if (const auto trovata = Immagini.constFind(url); trovata != Immagini.constEnd()) return *trovata;
@@ -80,10 +92,10 @@ private:
         Pagina.clear();
         const QUrl finale = reply->url();
         if (reply->error() != QNetworkReply::NoError) {
-            if (Owner->OnDidFail) Owner->OnDidFail(Owner, Indirizzo.toString(), reply->errorString());
+            Ascolto->Caricata(false, reply->errorString());
             return;
         }
-        Indirizzo = finale;
+        FIndirizzo = finale;
         const QByteArray corpo = reply->readAll();
         const QString tipo = reply->header(QNetworkRequest::ContentTypeHeader).toString().toLower();
         QImage immagine;
@@ -97,8 +109,8 @@ private:
             Html = DecodificaTesto(corpo, tipo);
         }
         MostraHtml();
-        Titolo = documentTitle();
-        if (Owner->OnDidFinishLoad) Owner->OnDidFinishLoad(Owner, Indirizzo.toString());
+        FTitolo = documentTitle();
+        Ascolto->Caricata(true, {});
     }
 
     // The charset of the Content-Type header, else what the HTML itself declares (UTF-8 by default).
@@ -119,8 +131,8 @@ private:
     }
 
     void Segui(const QUrl& link) {
-        const QUrl url = Indirizzo.resolved(link);
-        if (url.matches(Indirizzo, QUrl::RemoveFragment) && url.hasFragment()) {
+        const QUrl url = FIndirizzo.resolved(link);
+        if (url.matches(FIndirizzo, QUrl::RemoveFragment) && url.hasFragment()) {
             scrollToAnchor(url.fragment());
             return;
         }
@@ -128,44 +140,28 @@ private:
     }
 
     TWebBrowser* Owner;
+    TAscoltoVistaWeb* Ascolto;
     QNetworkAccessManager* Rete;
+    QUrl FIndirizzo;
+    QString FTitolo;
     QPointer<QNetworkReply> Pagina;
     QString Html;
     QHash<QUrl, QImage> Immagini;
     QTimer Rilayout;
 };
 
-TWebBrowser::TWebBrowser(QWidget* parent) : TControl(parent) {
-    resize(400, 300);
-    auto* apri = new QLabel(this);
+}  // namespace
+
+TVistaWeb* CreaVistaTesto(TWebBrowser* owner, TAscoltoVistaWeb* ascolto) {
+    auto* apri = new QLabel(owner);
     apri->setObjectName(QStringLiteral("ApriNelBrowser"));
-    apri->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(tr("Apri nel browser").toHtmlEscaped()));
+    apri->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(TWebBrowser::tr("Apri nel browser").toHtmlEscaped()));
     apri->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     apri->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     apri->setContentsMargins(6, 3, 6, 3);
-    apri->setToolTip(tr("La pagina completa, nel browser del sistema"));
-    connect(apri, &QLabel::linkActivated, this, [this] { ApriDocumento(URL()); });
+    apri->setToolTip(TWebBrowser::tr("La pagina completa, nel browser del sistema"));
+    QObject::connect(apri, &QLabel::linkActivated, owner, [owner] { ApriDocumento(owner->URL()); });
     MarkInternal(apri);
     SetAlignOf(apri, alBottom);
-    FView = new Vista(this);
-    MarkInternal(FView);
-    SetAlignOf(FView, alClient);
-    Realign();
+    return new TVistaTesto(owner, ascolto);
 }
-
-void TWebBrowser::Navigate(const QString& url) {
-    FRequested = url;
-    const QUrl indirizzo = url.isEmpty() ? QUrl() : QUrl::fromUserInput(url);
-    if (!indirizzo.isEmpty() && OnShouldStartLoading) {
-        bool allow = true;
-        OnShouldStartLoading(this, indirizzo.toString(), allow);
-        if (!allow) return;
-    }
-    FView->Carica(indirizzo);
-}
-
-QString TWebBrowser::URL() const { return FView->Indirizzo.isEmpty() ? FRequested : FView->Indirizzo.toString(); }
-void TWebBrowser::Reload() { FView->Carica(FView->Indirizzo); }
-void TWebBrowser::Stop() { FView->Ferma(); }
-QString TWebBrowser::Title() const { return FView->Titolo; }
-void TWebBrowser::LeggiTesto(const std::function<void(const QString&)>& ricevi) const { ricevi(FView->toPlainText()); }
