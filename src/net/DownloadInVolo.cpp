@@ -9,7 +9,8 @@ namespace {
 
 std::mutex gGuardia;
 // An item stays alive while its task runs, and its task removes it before it ends.
-std::set<TItemDownload*> gInVolo;
+// Never destroyed: a task still ending while the program exits may yet remove its item.
+std::set<TItemDownload*>& gInVolo = *new std::set<TItemDownload*>;
 
 }  // namespace
 
