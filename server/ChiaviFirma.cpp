@@ -2,6 +2,7 @@
 
 #include "IndiceRadice.h"
 #include "common/FirmaEd25519.h"
+#include "pubblicazione/NomiPubblicazione.h"
 
 #include <QCommandLineParser>
 #include <QCryptographicHash>
@@ -62,13 +63,13 @@ bool ScriviAccanto(const QString& file, const QByteArray& segreta, bool hash, co
     if (hash) {
         const QByteArray valore = HashSha256File(file);
         if (valore.isEmpty()) return false;
-        if (!ScriviFile(accanto + QStringLiteral(".sha256"), valore + "  " + QFileInfo(file).fileName().toUtf8() + '\n'))
+        if (!ScriviFile(NomeHash(accanto), RigaHash(valore, QFileInfo(file).fileName())))
             return false;
     }
     // A signature of an earlier publication would not fit the new file.
-    if (segreta.isEmpty()) return !QFileInfo::exists(accanto + QStringLiteral(".sig")) || QFile::remove(accanto + QStringLiteral(".sig"));
+    if (segreta.isEmpty()) return !QFileInfo::exists(NomeFirma(accanto)) || QFile::remove(NomeFirma(accanto));
     const QByteArray firma = FirmaFile(file, segreta);
-    return !firma.isEmpty() && ScriviFile(accanto + QStringLiteral(".sig"), firma.toBase64() + '\n');
+    return !firma.isEmpty() && ScriviFile(NomeFirma(accanto), firma.toBase64() + '\n');
 }
 
 int FirmaComando(const QStringList& arguments) {
@@ -97,7 +98,7 @@ int FirmaComando(const QStringList& arguments) {
     QList<TFileIndice> indicizzati;
     for (const QString& file : p.positionalArguments()) {
         if (!QFileInfo(file).isFile() || !ScriviAccanto(file, segreta)) return ErroreComando("sign", "cannot sign a file");
-        indicizzati << TFileIndice{file, {}} << TFileIndice{file + QStringLiteral(".sha256"), {}};
+        indicizzati << TFileIndice{file, {}} << TFileIndice{NomeHash(file), {}};
     }
     if (root.isEmpty()) {
         std::fprintf(stderr, "quorvane-server sign: no --root: the files are signed one by one, no index lists them\n");

@@ -2,7 +2,7 @@
 
 #include "ChiaviFirma.h"
 #include "common/FirmaEd25519.h"
-#include "net/IndicePubblicazione.h"
+#include "pubblicazione/IndicePubblicazione.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>

@@ -5,7 +5,8 @@
 #include "PubblicaPatch.h"
 #include "ScriviZip.h"
 #include "common/platform/PeVersion.h"
-#include "net/Estensione.h"
+#include "pubblicazione/FileVersione.h"
+#include "pubblicazione/NomiPubblicazione.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -40,12 +41,6 @@ QString CifreDaEseguibile(const QString& path) {
 // The executable's name less ".exe".
 QString NomeBase(const QString& fileName) {
     return fileName.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ? fileName.chopped(4) : fileName;
-}
-
-QString Minuscolo(QString text) {
-    for (QChar& c : text)
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-    return text;
 }
 
 bool ScriviVer(const QString& path, const QByteArray& line) {
@@ -104,7 +99,7 @@ int Pubblica(const QStringList& arguments) {
     if (giorni <= 0) return ErrorePubblica("--expiry-days must be a whole number from 1 up");
     if (!segreta.isEmpty() && !IndiceAggiornabile(root, {}, segreta, &errore)) return ErrorePubblica(qPrintable(errore));
 
-    const QString folder = QDir(root).filePath(QStringLiteral("quorvane"));
+    const QString folder = QDir(root).filePath(CartellaPubblicazione());
     if (!QDir().mkpath(folder)) return ErrorePubblica("cannot create the publishing folder");
     const bool beta = p.isSet(QStringLiteral("beta"));
     const QString nome = NomeBase(exe.fileName());
@@ -115,14 +110,14 @@ int Pubblica(const QStringList& arguments) {
     QStringList patch;
     if (!PubblicaPatch(zip, exe.filePath(), cifre, patchDa, segreta, patch, &errore)) return ErrorePubblica(qPrintable(errore));
 
-    QList<TFileIndice> indicizzati{{zip, cifre}, {zip + QStringLiteral(".sha256"), {}}};
-    for (const QString& file : patch) indicizzati << TFileIndice{file, cifre} << TFileIndice{file + QStringLiteral(".sha256"), {}};
-    const QString eseguibile = QDir(folder).filePath(NomeEseguibilePubblicato(QFileInfo(zip).fileName()) + QStringLiteral(".sha256"));
+    QList<TFileIndice> indicizzati{{zip, cifre}, {NomeHash(zip), {}}};
+    for (const QString& file : patch) indicizzati << TFileIndice{file, cifre} << TFileIndice{NomeHash(file), {}};
+    const QString eseguibile = QDir(folder).filePath(NomeHash(NomeEseguibilePubblicato(QFileInfo(zip).fileName())));
     if (QFileInfo::exists(eseguibile)) indicizzati << TFileIndice{eseguibile, cifre};
 
-    const QString ver = QDir(folder).filePath(Minuscolo(nome) + QStringLiteral(".ver"));
+    const QString ver = QDir(folder).filePath(NomeFileVersione(nome));
     if (!beta || !QFileInfo::exists(ver)) {
-        const QByteArray line = (nome + u'|' + cifre + u'|' + data).toUtf8() + "\r\n";
+        const QByteArray line = RigaVersione(nome, cifre, QDate::fromString(data, QStringLiteral("ddMMyyyy")));
         if (!ScriviVer(ver, line)) return ErrorePubblica("cannot write the version file");
         // The version file is small: its signature alone covers it.
         if (!ScriviAccanto(ver, segreta, false)) return ErrorePubblica("cannot write the version file's signature");

@@ -3,7 +3,7 @@
 #include "ChiaviFirma.h"
 #include "common/PatchBinario.h"
 #include "common/VersioneFile.h"
-#include "net/Estensione.h"
+#include "pubblicazione/NomiPubblicazione.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,13 +12,13 @@
 
 namespace {
 
-const QStringList kAccanto = {QStringLiteral(".sha256"), QStringLiteral(".sig")};
+// What is published beside a file.
+QStringList Accanto(const QString& file) { return {NomeHash(file), NomeFirma(file)}; }
 
 // What an earlier publishing left for the archive's patches: "<base>.<digits>.zstpatch" and what goes beside them.
 QStringList PatchPrecedenti(const QFileInfo& archivio) {
     const QString patch = NomePatch(archivio.fileName(), QStringLiteral("*"));
-    QStringList filtri{patch};
-    for (const QString& estensione : kAccanto) filtri << patch + estensione;
+    const QStringList filtri = QStringList{patch} + Accanto(patch);
     return QDir(archivio.absolutePath()).entryList(filtri, QDir::Files);
 }
 
@@ -67,12 +67,12 @@ bool PubblicaPatch(const QString& archivio, const QString& nuovo, const QString&
         std::fprintf(stderr, "quorvane-server publish: patch from %s in %.2f s\n", qPrintable(da.Cifre), tempo.elapsed() / 1000.0);
         if (!ScriviAccanto(patch, segreta)) return Fallisci(errore, QStringLiteral("cannot write the hash or signature of %1").arg(patch));
         daTogliere.removeAll(nome);
-        for (const QString& estensione : kAccanto) daTogliere.removeAll(nome + estensione);
+        for (const QString& accanto : Accanto(nome)) daTogliere.removeAll(accanto);
         scritti << patch;
     }
     const QString eseguibile = cartella.filePath(NomeEseguibilePubblicato(zip.fileName()));
     if (scritti.isEmpty()) {
-        for (const QString& estensione : kAccanto) daTogliere << QFileInfo(eseguibile + estensione).fileName();
+        for (const QString& accanto : Accanto(eseguibile)) daTogliere << QFileInfo(accanto).fileName();
     } else if (!ScriviAccanto(nuovo, segreta, true, eseguibile)) {
         return Fallisci(errore, QStringLiteral("cannot write the executable's hash or signature"));
     }

@@ -3,13 +3,13 @@
 //                                 into HOME; --wire: through a relay that counts
 //                                 the bytes the server sent
 //   bench_net lookups BASEURL N   N version lookups at once, and one alone
+#include "ReleContatore.h"
+#include "aggiornamento/DownloadFile.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
-#include "net/DownloadFile.h"
 #include "net/GetLastVersionApp.h"
 #include "net/PassiPosa.h"
 #include "net/VersioneApp.h"
-#include "ReleContatore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // placed by the same steps (old copy linked, rename) with no flush at all.
 //   bench_posa FOLDER [MiB] [ROUNDS]
 // FOLDER must lie on the disk to measure (not a tmpfs).
-#include "net/PosaFile.h"
+#include "aggiornamento/PosaFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,27 +1,12 @@
 #pragma once
 // The program's own update: at a plain start the update server is asked for
-// a newer version of this executable; when there is one it is made from a
-// patch of the running one (when the server has it) or downloaded into its "~"
-// staging file, and put in place by the network layer's placement (the
-// running executable kept as ".old"), and the new executable is started.
-#include "net/ScaricaPubblicato.h"
-
+// a newer version of this executable; when there is one the update service
+// puts it in place (the running executable kept as ".old") and the new
+// executable is started.
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
-class THttpClient;
-
-// File names of one run, all in the home folder.
-struct TFileAutoAggiornamento {
-    QString ExeNew;   // the executable's own file name
-    QString ExeOld;   // the same with ".old" as extension
-    QString Staging;  // the archive as it arrives: "~" and the name with ".zip" as extension
-    QString Patch;    // or the patch from the running version: "~" and the name with ".zstpatch"
-    QString Pronto;   // and the executable made from it: "~" and the name
-};
-TFileAutoAggiornamento FileAutoAggiornamento(const QString& nomeFileEseguibile);
 
 // What the main window shows of a run; every call comes on the GUI thread.
 class IVistaAutoAggiornamento {
@@ -56,8 +41,6 @@ private:
     // The run, on a pool thread. The object (and the window showing it) may go
     // meanwhile: it is reached only through `io`, on the GUI thread.
     static void Controlla(const QPointer<TAutoAggiornamento>& io);
-    static TScarico Scarica(THttpClient& client, const QString& url, const QString& staging);
-    static bool Posa(const TFileAutoAggiornamento& file, int intVersione, bool daPatch);
 
     IVistaAutoAggiornamento& FVista;
     bool FInCorso = false;

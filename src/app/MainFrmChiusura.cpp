@@ -2,8 +2,8 @@
 // cancelled, the placements already under way finish (they are short), a
 // notice says so, and tmChiudi asks again until none is left. Never a half
 // placement: there is no limit on the wait.
+#include "aggiornamento/DownloadInVolo.h"
 #include "app/MainFrm.h"
-#include "net/DownloadInVolo.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/kit/BloccoDietro.h"
 #include "ui/kit/Layout.h"

@@ -6,7 +6,7 @@
 // highest serial of each server is remembered in the home folder
 // ("upgidx.dat", one "<scheme://host:port> <serial>" a line); once a server
 // has shown an index, it must show one from then on.
-#include "net/IndicePubblicazione.h"
+#include "pubblicazione/IndicePubblicazione.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "net/HttpGetText.h"
 #include "net/IndiceServer.h"
+#include "pubblicazione/NomiPubblicazione.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -19,12 +20,6 @@ constexpr int kByteFirma = 64;
 
 // What a server answers for a file it does not have.
 bool isAssente(int status) { return status == 404 || status == 410; }
-
-// "<hex>  <name>": the first word is the hash; empty when it is no SHA-256.
-QByteArray HashDaTesto(const QByteArray& testo) {
-    const QByteArray hash = testo.trimmed().split(' ').value(0).toLower();
-    return hash.size() == 64 && QByteArray::fromHex(hash).toHex() == hash ? hash : QByteArray();
-}
 
 }  // namespace
 
@@ -82,7 +77,7 @@ bool TVerificaPubblicazione::Prepara(const QString& url, bool conHash, TControll
 
 bool TVerificaPubblicazione::PreparaFirma(const QString& url, bool obbligatoria) {
     int status = 0;
-    const QByteArray testo = HttpGetBytes(url + QStringLiteral(".sig"), &status);
+    const QByteArray testo = HttpGetBytes(NomeFirma(url), &status);
     if (status == 200) {
         FFirma = DecodificaChiave(testo, kByteFirma);
         if (FFirma.isEmpty()) return Rifiuta(QStringLiteral("Firma pubblicata illeggibile"));
@@ -97,9 +92,9 @@ bool TVerificaPubblicazione::PreparaFirma(const QString& url, bool obbligatoria)
 
 bool TVerificaPubblicazione::PreparaHash(const QString& url) {
     int status = 0;
-    const QByteArray testo = HttpGetBytes(url + QStringLiteral(".sha256"), &status);
+    const QByteArray testo = HttpGetBytes(NomeHash(url), &status);
     if (status == 200) {
-        FHash = HashDaTesto(testo);
+        FHash = HashDaRiga(testo);
         if (FHash.isEmpty()) return Rifiuta(QStringLiteral("Hash pubblicato illeggibile"));
     } else if (!isAssente(status)) {
         return Rifiuta(QStringLiteral("Hash non leggibile (HTTP %1)").arg(status));
@@ -118,18 +113,18 @@ bool TVerificaPubblicazione::PreparaDaIndice(const QString& url, bool conHash, c
     }
     // A file that is not itself published (a patched executable) is described
     // by its listed hash file.
-    const auto hash = indice.Voci.constFind(percorso + QStringLiteral(".sha256"));
+    const auto hash = indice.Voci.constFind(NomeHash(percorso));
     if (!conHash || hash == indice.Voci.cend()) {
         // Asked for all the same, so that a file the server does not have stays a 404; any body is refused.
         FNonElencato = true;
         return true;
     }
     int status = 0;
-    const QByteArray testo = HttpGetBytes(url + QStringLiteral(".sha256"), &status);
+    const QByteArray testo = HttpGetBytes(NomeHash(url), &status);
     if (status != 200) return Rifiuta(QStringLiteral("Hash non leggibile (HTTP %1)").arg(status));
     if (testo.size() != hash->Dimensione || QCryptographicHash::hash(testo, QCryptographicHash::Sha256).toHex() != hash->Sha256)
         return Rifiuta(QStringLiteral("Hash pubblicato diverso da quello dell'indice"));
-    FHash = HashDaTesto(testo);
+    FHash = HashDaRiga(testo);
     if (FHash.isEmpty()) return Rifiuta(QStringLiteral("Hash pubblicato illeggibile"));
     return true;
 }

@@ -1,16 +1,14 @@
 #include "pages/FmAggiornamenti.h"
 
-#include "pages/ControlliPagina.h"
+#include "aggiornamento/DownloadFile.h"
+#include "aggiornamento/PosaFile.h"
+#include "aggiornamento/RipristinaFile.h"
 #include "common/Contesto.h"
 #include "common/Esecuzione.h"
 #include "common/Log.h"
 #include "common/VersioneFile.h"
-#include "net/DownloadFile.h"
-#include "net/Estensione.h"
 #include "net/GetLastVersionApp.h"
-#include "net/PosaFile.h"
-#include "net/RipristinaFile.h"
-#include "net/VersioneApp.h"
+#include "pages/ControlliPagina.h"
 #include "pages/IconaApplicazione.h"
 #include "ui/controls/TapFeedback.h"
 #include "ui/frame/AniIndicator.h"
@@ -129,6 +127,7 @@ TAlphaColor TfmAggiornamenti::ColoreTitoli() const { return SwipeMenu ? SwipeMen
 void TfmAggiornamenti::LoadApplicationFiles() {
     ++FCaricamento;
     uiList->ClearNodes();
+    Pubblicate.clear();
     AspettoAggiornaTutto(false);
     layApp->hide();
     layAppDownloading->hide();
@@ -159,7 +158,7 @@ void TfmAggiornamenti::LoadApplicationFiles() {
 }
 
 void TfmAggiornamenti::RicevutaVersione(const QString& NomeApp, const QString& NomeFileApp, const QString& VersionApp,
-                                        int intVersionApp, const QDate&, const QString& CustomCode) {
+                                        int intVersionApp, const QDate& date, const QString& CustomCode) {
     if (intVersionApp <= 0 || CustomCode.isEmpty()) return;
     layApp->show();
     TuiListNode* card = uiList->Add(exAppUpdate);
@@ -184,8 +183,7 @@ void TfmAggiornamenti::RicevutaVersione(const QString& NomeApp, const QString& N
         if (ListaAggiornamenti && ListaAggiornamenti->Count() == 0)
             RimuoviResiduiPosa(Contesto().DirectoryHome, NomeLocale(card));
         card->SetsValoreName(QStringLiteral("txAppLastVersion"), tr("Disponibile versione %1").arg(VersionApp));
-        card->SetsValoreName(QStringLiteral("txUrlDownload"),
-                             IndirizzoFileAggiornamento(NomeArchivio(NomeFileApp, QString::number(intVersionApp))));
+        Pubblicate.insert(card, TVersioneApp{NomeFileApp, VersionApp, intVersionApp, date});
         MostraStatoScheda(card);
     } catch (...) {
         LogEccezione(QStringLiteral("Scheda di un aggiornamento"));
@@ -202,7 +200,7 @@ void TfmAggiornamenti::MostraStatoScheda(TuiListNode* card) {
 }
 
 void TfmAggiornamenti::MostraRipristino(TuiListNode* card) {
-    const QString versione = VersioneFile(Contesto().DirectoryHome + NomeFileOld(NomeLocale(card)), 2);
+    const QString versione = VersioneRipristinabile(Contesto().DirectoryHome, NomeLocale(card));
     if (!versione.isEmpty()) card->SetsValoreName(kBtRipristina, tr("Ripristina %1").arg(versione));
     Mostra(Parte<QWidget>(card, kBtRipristina), !versione.isEmpty());
 }
@@ -253,8 +251,11 @@ void TfmAggiornamenti::AvviaDownload(TuiListNode* card) {
     Mostra(Parte<QWidget>(card, kBtAppdownload), false);
     Mostra(Parte<QWidget>(card, kBtRipristina), false);
     AdottaNomeLocale(card);
-    const QString url = card->GetsValoreName(QStringLiteral("txUrlDownload"));
-    ListaAggiornamenti->AddDownload(url, card->MainObj(), NomeLocale(card), false, {});
+    TRichiestaAggiornamento richiesta;
+    richiesta.Nome = NomeLocale(card);
+    richiesta.Pubblicata = Pubblicate.value(card);
+    richiesta.NomeLocale = NomeLocale(card);
+    ListaAggiornamenti->Avvia(richiesta, card->MainObj(), {});
 }
 
 // The update is placed under the card's own name (the brand's). A file still

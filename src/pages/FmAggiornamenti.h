@@ -3,12 +3,14 @@
 // with its installed and latest version; offers the newer ones, one by one or
 // all at once, with progress and cancellation per card. Above the cards, the
 // brand's web site (or the offline notice).
+#include "pubblicazione/FileVersione.h"
 #include "ui/frame/FrameView.h"
 #include "ui/kit/KitTypes.h"
 #include "ui/kit/Layout.h"
 #include "ui/list/UiListNode.h"
 
 #include <QDate>
+#include <QHash>
 #include <QTimer>
 
 class QObject;
@@ -91,7 +93,9 @@ public:
     TAniIndicator* aniDownload = nullptr;
     TText* txPercentDone = nullptr;
     TText* btAnnulla = nullptr;
-    TText* txUrlDownload = nullptr;
+
+    // What each card's version file offers.
+    QHash<const TuiListNode*, TVersioneApp> Pubblicate;
 
     // ---- behaviour ----
     void LoadApplicationFiles();

@@ -2,8 +2,8 @@
 // size 808 x 605.
 #include "pages/FmAggiornamenti.h"
 
-#include "ui/kit/Accessibilita.h"
 #include "pages/ControlliPagina.h"
+#include "ui/kit/Accessibilita.h"
 
 #include "ui/frame/AniIndicator.h"
 #include "ui/kit/Image.h"
@@ -247,7 +247,5 @@ void TfmAggiornamenti::CreaModelloScheda() {
     btAnnulla->SetHorzAlign(taTrailing);
     layAppDownloading->hide();
 
-    txUrlDownload = Testo(exAppUpdate, QStringLiteral("txUrlDownload"), {}, 8, kGrigio);
-    txUrlDownload->hide();
     exAppUpdate->hide();
 }

@@ -3,6 +3,7 @@
 // action; every change of controls is handed to the GUI thread.
 #include "pages/FmSetup.h"
 
+#include "aggiornamento/ServizioAggiornamento.h"
 #include "app/SelDirFrm.h"
 #include "catalog/ListSetup.h"
 #include "common/CartelleSistema.h"
@@ -16,13 +17,7 @@
 #include "common/OperazioniFile.h"
 #include "common/Percorsi.h"
 #include "common/Testi.h"
-#include "net/Estensione.h"
-#include "net/HttpClient.h"
-#include "net/IndirizziServer.h"
-#include "net/PosaFile.h"
-#include "net/ScaricaPubblicato.h"
 #include "net/ThreadRete.h"
-#include "net/VersioneApp.h"
 #include "pages/LogoSetup.h"
 #include "ui/controls/UiBtn.h"
 #include "ui/controls/UiEdit.h"
@@ -38,8 +33,6 @@
 
 namespace {
 
-constexpr int kTimeOutMs = 1'800'000;
-
 bool isDatabase(const QString& nome) {
     const QString ext = EstensioneFile(nome).toUpper();
     return ext == QLatin1String(".GDB") || ext == QLatin1String(".FDB");
@@ -49,11 +42,6 @@ bool isDatabase(const QString& nome) {
 // published version comes from the update server.
 bool isEseguibileNudo(const QString& url) {
     return EstensioneFile(url).toUpper() == QLatin1String(".EXE") && !url.contains(u'/') && !url.contains(u'\\');
-}
-
-QString NomeDaUrl(const QString& url) {
-    const qsizetype sep = std::max(url.lastIndexOf(u'/'), url.lastIndexOf(u'\\'));
-    return url.mid(sep + 1);
 }
 
 // The catalogue names the sub-folder and the file: joined, they must name a
@@ -69,11 +57,8 @@ bool isDentro(const QString& cartella, const QString& file) {
 
 // The file in hand.
 struct TfmSetup::TFileInCorso {
-    QString LocalPath;          // folder that receives it, with separator
-    QString NomeFileLocale;     // its final name
-    QString NomeFileLocaleTmp;  // the name it is downloaded under
-    QString FileOriginalUnzip;  // the executable's name inside the archive; empty when not known
-    bool isFileZip = false;
+    QString LocalPath;       // folder that receives it, with separator
+    QString NomeFileLocale;  // its final name
 };
 
 void TfmSetup::StartSetup(TItemDownloadSetup* P) {
@@ -117,13 +102,10 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
         }))
         return;
 
-    THttpClient HttpClient;
-    HttpClient.ConnectTimeout = HttpClient.SendTimeout = HttpClient.ResponseTimeout = kTimeOutMs;
-    HttpClient.OnReceiveData = [&](QObject*, qint64 lunghezza, qint64 letti, bool&) {
+    TOsservatoreAggiornamento osservatore;
+    osservatore.Progresso = [&](qint64 lunghezza, qint64 letti) {
         gui([&](TfmSetup* p) { p->HttpClientReceiveData(lunghezza, letti); });
     };
-    const QString catalogo = IndirizzoCatalogServer();
-    const QString update = IndirizzoUpdateServer();
     const auto stop = [&] {
         int s = StopNessuno;
         gui([&](TfmSetup* p) { s = p->StatoStop(); });
@@ -145,89 +127,60 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
         const int s = stop();
         if (s == StopConfermato || s == StopErrore) break;
 
-        TFileInCorso f;
-        f.LocalPath = IncludiSeparatore(dir + F->path());
-        f.NomeFileLocale = F->filename();
-        QString url = catalogo + QStringLiteral("/setup/") + F->url();
+        // A bare executable's name is the latest version the update server publishes, when it has one.
+        TRichiestaAggiornamento richiesta;
+        richiesta.Origine = TOrigine::Setup;
+        richiesta.Nome = F->url();
         if (isEseguibileNudo(F->url())) {
-            QString nomeFile, versione;
-            int intVersione = 0;
-            QDate data;
-            if (LeggiVersioneApp(F->url(), nomeFile, versione, intVersione, data)) {
-                url = update + QStringLiteral("/quorvane/") + nomeFile + QString::number(intVersione) +
-                      QStringLiteral(".zip");
-                f.FileOriginalUnzip = nomeFile + QStringLiteral(".exe");
-                if (f.NomeFileLocale.isEmpty()) f.NomeFileLocale = f.FileOriginalUnzip;
+            if (const TEsito<TVersioneApp> v = VersionePubblicata(F->url())) {
+                richiesta.Origine = TOrigine::Applicazione;
+                richiesta.Pubblicata = *v;
             }
         }
-        if (f.NomeFileLocale.isEmpty()) f.NomeFileLocale = NomeDaUrl(F->url());
-        f.isFileZip = EstensioneFile(url).toUpper() == QLatin1String(".ZIP");
-        f.NomeFileLocaleTmp = QStringLiteral("~") + f.NomeFileLocale;
-        if (f.isFileZip) f.NomeFileLocaleTmp = CambiaEstensione(f.NomeFileLocaleTmp, QStringLiteral(".zip"));
-
-        const QString relativo = F->path().isEmpty() ? f.NomeFileLocale : F->path() + u'/' + f.NomeFileLocale;
-        if (f.NomeFileLocale.isEmpty() || !isDentro(dir, relativo)) {
+        richiesta.Cartella = IncludiSeparatore(dir + F->path());
+        richiesta.NomeLocale = F->filename();
+        // The catalogue's databases keep numbered copies; any other file is replaced.
+        richiesta.Precedente = isDatabase(F->filename()) ? TPrecedente::CopieNumerate : TPrecedente::Rimosso;
+        const QString nomeFile = NomeLocaleRichiesta(richiesta);
+        const QString relativo = F->path().isEmpty() ? nomeFile : F->path() + u'/' + nomeFile;
+        if (nomeFile.isEmpty() || !isDentro(dir, relativo)) {
             fallito(tr("File fuori dalla cartella di installazione: %1").arg(relativo),
                     QStringLiteral("*** ERROR file fuori dalla cartella di installazione ") + F->url() +
                         QStringLiteral(" -> ") + F->path() + u'/' + F->filename());
             gui([](TfmSetup* p) { p->ProgressoSetup(); });
             continue;
         }
+        // A name with folders of its own goes into them.
+        const qsizetype sep = std::max(nomeFile.lastIndexOf(u'/'), nomeFile.lastIndexOf(u'\\')) + 1;
+        richiesta.Cartella += nomeFile.left(sep);
+        richiesta.NomeLocale = nomeFile.mid(sep);
+        const TFileInCorso f{richiesta.Cartella, richiesta.NomeLocale};
         if (!gui([&](TfmSetup* p) { p->InizioFile(F, dir); })) return;
 
-        const QString tmp = f.LocalPath + f.NomeFileLocaleTmp;
-        QString perche;
-        const TScarico esito = ScaricaPubblicato(HttpClient, url.replace(u' ', QStringLiteral("%20")), tmp, &perche);
-        const int status = HttpClient.StatusCode();
-        if (esito == TScarico::Rifiutato) {
+        const TEsito<TAggiornato> esito = Aggiorna(richiesta, osservatore);
+        const QString destinazione = F->url() + QStringLiteral(" -> ") + f.LocalPath + f.NomeFileLocale;
+        if (esito) {
+            ++posati;
+            const QString operazione = F->operation().toUpper();
+            gui([&](TfmSetup* p) { p->AzioneFile(f, operazione); });
+        } else if (const TErrore& e = esito.error(); e.Tipo == TTipoErrore::Rifiutato) {
             // Nothing of a file that fails its signature or hash is placed, and the install stops there.
-            const QString testo = tr("File rifiutato: %1").arg(perche);
+            const QString testo = tr("File rifiutato: %1").arg(e.Testo);
             gui([&](TfmSetup* p) {
-                p->ScriviSetupLog(QStringLiteral("*** ERROR ") + F->url() + QStringLiteral(" -> ") + f.LocalPath +
-                                  f.NomeFileLocale + QStringLiteral(": ") + perche);
+                p->ScriviSetupLog(QStringLiteral("*** ERROR ") + destinazione + QStringLiteral(": ") + e.Testo);
                 p->HttpClientRequestError(testo);
             });
-        } else if (esito == TScarico::Ricevuto) {
-            for (int i = 0; i < 10 && isFileInUso(tmp); ++i) QThread::msleep(50);
-            QString errore = QStringLiteral("file in uso");
-            bool posato = false;
-            if (!isFileInUso(tmp)) {
-                TPosaFile posa;
-                posa.Cartella = f.LocalPath;
-                posa.NomeFileLocale = f.NomeFileLocale;
-                posa.NomeFileLocaleTmp = f.NomeFileLocaleTmp;
-                posa.FileLocalOld = QStringLiteral("~") + f.NomeFileLocale + QStringLiteral(".old");
-                posa.FileOriginalUnzip = f.FileOriginalUnzip;
-                // An archive named as an archive in the catalogue stays one.
-                posa.isFileZip = f.isFileZip && EstensioneFile(f.NomeFileLocale).toLower() != QLatin1String(".zip");
-                posa.Precedente = isDatabase(f.NomeFileLocale) ? TPrecedente::CopieNumerate : TPrecedente::Rimosso;
-                posa.Copie = 100;
-                errore.clear();
-                posato = PosaFile(posa, &errore);
-                if (posato) {
-                    ++posati;
-                    const QString operazione = F->operation().toUpper();
-                    gui([&](TfmSetup* p) { p->AzioneFile(f, operazione); });
-                }
-            }
-            if (!posato) {
-                Log(QStringLiteral("Setup: ") + f.LocalPath + f.NomeFileLocale + QStringLiteral(" non posato: ") + errore);
-                fallito(tr("File non installato: %1").arg(relativo),
-                        QStringLiteral("*** ERROR file non installato ") + F->url() + QStringLiteral(" -> ") +
-                            f.LocalPath + f.NomeFileLocale + QStringLiteral(": ") + errore);
-            }
-        } else if (status != 0 && (status < 200 || status >= 300)) {
-            QFile::remove(tmp);
+        } else if (e.Tipo == TTipoErrore::File || e.Tipo == TTipoErrore::Dati) {
+            Log(QStringLiteral("Setup: ") + f.LocalPath + f.NomeFileLocale + QStringLiteral(" non posato: ") + e.Testo);
+            fallito(tr("File non installato: %1").arg(relativo),
+                    QStringLiteral("*** ERROR file non installato ") + destinazione + QStringLiteral(": ") + e.Testo);
+        } else if (e.Tipo == TTipoErrore::Http) {
             gui([&](TfmSetup* p) {
-                p->ScriviSetupLog(QStringLiteral("*** ERROR download file ") + F->url() + QStringLiteral(" -> ") +
-                                  f.LocalPath + f.NomeFileLocale + QStringLiteral(" - Code: ") +
-                                  QString::number(status) + u' ' + HttpClient.StatusText());
+                p->ScriviSetupLog(QStringLiteral("*** ERROR download file ") + destinazione + QStringLiteral(" - Code: ") +
+                                  QString::number(e.Status) + u' ' + e.Testo);
             });
         } else {
-            QFile::remove(tmp);
-            const QString errore = HttpClient.ErrorText().isEmpty() ? QStringLiteral("HTTP %1").arg(status)
-                                                                    : HttpClient.ErrorText();
-            gui([&](TfmSetup* p) { p->HttpClientRequestError(errore); });
+            gui([&](TfmSetup* p) { p->HttpClientRequestError(e.Testo); });
         }
         if (!gui([](TfmSetup* p) { p->ProgressoSetup(); })) return;
     }

@@ -1,11 +1,11 @@
 #include "pages/FmStore.h"
 
+#include "aggiornamento/DownloadFile.h"
 #include "catalog/CaricaApps.h"
 #include "catalog/CercaParole.h"
 #include "catalog/ItemApps.h"
 #include "common/AvviaInPool.h"
 #include "common/Contesto.h"
-#include "net/DownloadFile.h"
 #include "net/HttpRequest.h"
 #include "net/IndirizziServer.h"
 #include "net/ThreadRete.h"
@@ -21,8 +21,8 @@
 #include "ui/kit/Shapes.h"
 #include "ui/kit/Text.h"
 #include "ui/kit/WebBrowser.h"
-#include "ui/remote/RemoteRows.h"
 #include "ui/list/UiList.h"
+#include "ui/remote/RemoteRows.h"
 
 #include <QEvent>
 #include <QResizeEvent>

@@ -3,15 +3,14 @@
 // and any application by name, each with its progress panel.
 #include "pages/FmStore.h"
 
+#include "aggiornamento/DownloadFile.h"
+#include "aggiornamento/ItemDownload.h"
 #include "catalog/ItemApps.h"
 #include "common/Contesto.h"
 #include "common/Esecuzione.h"
 #include "common/Percorsi.h"
 #include "common/ThreadGui.h"
-#include "net/DownloadFile.h"
 #include "net/GetLastVersionApp.h"
-#include "net/IndirizziServer.h"
-#include "net/ItemDownload.h"
 #include "ui/controls/TapFeedback.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/WsFrame.h"
@@ -210,9 +209,12 @@ void TfmStore::btScaricaAPKClick() {
     QString cartella = Contesto().DirectoryHome;
     if (!ScegliCartella(tr("Indica la cartella di download\r\n") + a->Apk(), cartella)) return;
     btScaricaAPK->setEnabled(false);
-    const QString url = a->Apk().contains(u'/') ? a->Apk().trimmed()
-                                                 : IndirizzoDownloadServer() + QStringLiteral("/app/") + a->Apk().trimmed();
-    ListaAggiornamenti->AddDownload(url, OggettoDownload(a), IncludiSeparatore(cartella) + nome, false, {});
+    TRichiestaAggiornamento richiesta;
+    richiesta.Origine = TOrigine::Pacchetto;
+    richiesta.Nome = a->Apk().trimmed();
+    richiesta.Cartella = cartella;
+    richiesta.NomeLocale = nome;
+    ListaAggiornamenti->Avvia(richiesta, OggettoDownload(a), {});
 }
 
 void TfmStore::btScaricaNomeAppClick() {

@@ -215,17 +215,3 @@ TEST_F(AutoAggiornamento, AStartWithParametersMakesNoCheckButRemovesTheOldCopy) 
     EXPECT_FALSE(QFile::exists(home.File("Quorvane.old")));
     EXPECT_TRUE(vista.versioni.isEmpty());
 }
-
-TEST(FileAutoAggiornamento, NamesOfOneRun) {
-    const auto w = FileAutoAggiornamento("Quorvane.exe");
-    EXPECT_EQ(w.ExeOld, "Quorvane.old");
-    EXPECT_EQ(w.Staging, "~Quorvane.zip");
-    EXPECT_EQ(w.Patch, "~Quorvane.zstpatch");
-    EXPECT_EQ(w.Pronto, "~Quorvane.exe");
-    const auto l = FileAutoAggiornamento("Quorvane");
-    EXPECT_EQ(l.ExeNew, "Quorvane");
-    EXPECT_EQ(l.ExeOld, "Quorvane.old");
-    EXPECT_EQ(l.Staging, "~Quorvane.zip");
-    EXPECT_EQ(l.Patch, "~Quorvane.zstpatch");
-    EXPECT_EQ(l.Pronto, "~Quorvane");
-}

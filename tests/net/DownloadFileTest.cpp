@@ -1,11 +1,11 @@
 // The download manager end to end: the real server, real archives made by
 // "quorvane-server publish", real PE files in a temporary home folder.
+#include "aggiornamento/DownloadFile.h"
+#include "aggiornamento/DownloadInVolo.h"
+#include "aggiornamento/ItemDownload.h"
 #include "common/Contesto.h"
 #include "common/FirmaEd25519.h"
 #include "common/Impostazioni.h"
-#include "net/DownloadFile.h"
-#include "net/DownloadInVolo.h"
-#include "net/ItemDownload.h"
 #include "support/BytesCasuali.h"
 #include "support/PeFixture.h"
 #include "support/ServerProcess.h"

@@ -2,11 +2,11 @@
 // archives and version files signed by "publish --sign", the real download
 // manager deciding by [SERVER] RequireSignature and ChiavePubblica.
 #include "FileProva.h"
+#include "aggiornamento/DownloadFile.h"
 #include "common/FirmaEd25519.h"
 #include "common/Impostazioni.h"
-#include "net/DownloadFile.h"
-#include "net/IndicePubblicazione.h"
 #include "net/VerificaPubblicazione.h"
+#include "pubblicazione/IndicePubblicazione.h"
 #include "support/PeFixture.h"
 #include "support/ProcessoFiglio.h"
 #include "support/ServerProcess.h"

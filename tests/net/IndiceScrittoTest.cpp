@@ -1,7 +1,7 @@
 // The publication index as "quorvane-server publish", "sign" and "renew"
 // keep it: what it lists, its serial, its expiry, and what they refuse.
 #include "FileProva.h"
-#include "net/IndicePubblicazione.h"
+#include "pubblicazione/IndicePubblicazione.h"
 #include "support/PeFixture.h"
 #include "support/ProcessoFiglio.h"
 #include "support/ServerProcess.h"

@@ -6,13 +6,12 @@
 // that step boundary ("dati" is the first block of the transfer, "mezzo" the
 // first block past its half). It prints every step it passes ("passo <name>"),
 // then one line "stato=<offerta|aggiornato|senza-scheda> fine=<posato|annullato> versione=<installed>".
+#include "aggiornamento/DownloadFile.h"
+#include "aggiornamento/PosaFile.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/VersioneFile.h"
-#include "net/DownloadFile.h"
-#include "net/Estensione.h"
 #include "net/PassiPosa.h"
-#include "net/PosaFile.h"
 #include "net/VersioneApp.h"
 
 #include <QCoreApplication>
@@ -44,6 +43,8 @@ int Installata(const QString& file) { return InteroVersione(VersioneFile(file, 2
 
 int Fine(const char* stato, const char* fine, const QString& file) {
     std::printf("stato=%s fine=%s versione=%s\n", stato, fine, qPrintable(VersioneFile(file, 2)));
+    // Before the process ends: the download's task may still be letting go of its item.
+    std::fflush(stdout);
     return 0;
 }
 
@@ -86,8 +87,10 @@ int main(int argc, char** argv) {
         annullato = aborted;
         QCoreApplication::quit();
     };
-    manager.AddDownload(IndirizzoFileAggiornamento(NomeArchivio(nomeFile, QString::number(intVersione))), nullptr,
-                        QStringLiteral("Mondrix.exe"), false, {});
+    TRichiestaAggiornamento richiesta;
+    richiesta.Nome = QStringLiteral("Mondrix.exe");
+    richiesta.Pubblicata = {nomeFile, versione, intVersione, data};
+    manager.Avvia(richiesta, nullptr, {});
     app.exec();
     return Fine("offerta", annullato ? "annullato" : "posato", exe);
 }

@@ -1,7 +1,7 @@
 // What the placement does with the file it replaces: kept as numbered copies
 // (databases) or removed once the new one is in place (setup files), and put
 // back in both cases when the placement fails.
-#include "net/PosaFile.h"
+#include "aggiornamento/PosaFile.h"
 #include "support/TempHome.h"
 
 #include <QDir>

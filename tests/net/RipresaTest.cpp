@@ -1,7 +1,7 @@
 // A download whose connection breaks resumes from what its staging file
 // holds, and only while the server's file is the one it began with: the real
 // server cutting its answers, the real download manager.
-#include "net/DownloadFile.h"
+#include "aggiornamento/DownloadFile.h"
 #include "support/BytesCasuali.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"

@@ -1,5 +1,5 @@
 // Putting the ".old" copy back, on real files.
-#include "net/RipristinaFile.h"
+#include "aggiornamento/RipristinaFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,11 @@
 // Version-file names and fields, and the lookups against the real server.
-#include "net/Estensione.h"
-#include "net/EventiDownload.h"
+#include "aggiornamento/EventiDownload.h"
+#include "aggiornamento/NomiStaging.h"
+#include "aggiornamento/ServizioAggiornamento.h"
 #include "net/GetLastVersionApp.h"
 #include "net/NomiProdotto.h"
 #include "net/VersioneApp.h"
+#include "pubblicazione/NomiPubblicazione.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
 
@@ -35,8 +37,8 @@ TEST(NomiProdotto, OnlyTheFirstOccurrenceOfEachNameIsRewritten) {
     EXPECT_EQ(NormalizzaNomeProdotto(QStringLiteral("mondrix.exe")), QStringLiteral("mondrix.exe"));
 }
 
-// The names a download or an update uses: archive, previous copy, staging file.
-TEST(Estensione, NamesOfArchivesAndPlacements) {
+// The names of a publication and those an update uses beside the file it replaces.
+TEST(NomiPubblicazione, NamesOfArchivesAndPlacements) {
     const struct { const char* nome; QString risultato; const char* atteso; } casi[] = {
         {"Mondrix", NomeArchivio(QStringLiteral("Mondrix"), QStringLiteral("2105")), "Mondrix2105.zip"},
         {"Mondrix.exe", NomeArchivio(QStringLiteral("Mondrix.exe"), QStringLiteral("2105")), "Mondrix2105.zip"},
@@ -46,8 +48,32 @@ TEST(Estensione, NamesOfArchivesAndPlacements) {
         {"old without extension", NomeFileOld(QStringLiteral("Quorvane")), "Quorvane.old"},
         {"staging of an archive", NomeFileStaging(QStringLiteral("Mondrix.exe"), true), "~Mondrix.zip"},
         {"staging of a plain file", NomeFileStaging(QStringLiteral("listino.pdf"), false), "~listino.pdf"},
+        {"version file", NomeFileVersione(QStringLiteral("MondrixPro.exe")), "mondrixpro.ver"},
+        {"patch", NomePatch(QStringLiteral("Mondrix2105.zip"), QStringLiteral("2104")), "Mondrix2105.2104.zstpatch"},
+        {"hash", NomeHash(QStringLiteral("Mondrix2105.zip")), "Mondrix2105.zip.sha256"},
+        {"signature", NomeFirma(QStringLiteral("mondrix.ver")), "mondrix.ver.sig"},
+        {"run: archive", FileStaging(QStringLiteral("Quorvane.exe"), true).Staging, "~Quorvane.zip"},
+        {"run: patch", FileStaging(QStringLiteral("Quorvane.exe"), true).Patch, "~Quorvane.zstpatch"},
+        {"run: patched executable", FileStaging(QStringLiteral("Quorvane.exe"), true).Pronto, "~Quorvane.exe"},
+        {"run: executable without extension", FileStaging(QStringLiteral("Quorvane"), true).Pronto, "~Quorvane"},
+        {"run: old", FileStaging(QStringLiteral("Quorvane"), true).Old, "Quorvane.old"},
+        {"run: a file that is removed", FileStaging(QStringLiteral("Dati.bin"), false, TPrecedente::Rimosso).Old, "~Dati.bin.old"},
     };
     for (const auto& c : casi) EXPECT_EQ(c.risultato, QString::fromUtf8(c.atteso)) << c.nome;
+}
+
+// The lines publish writes are the lines the client reads.
+TEST(NomiPubblicazione, VersionAndHashLines) {
+    const QByteArray riga = RigaVersione(QStringLiteral("Mondrix"), QStringLiteral("2105"), QDate(2024, 6, 1));
+    EXPECT_EQ(riga, QByteArray("Mondrix|2105|01062024\r\n"));
+    const TVersioneApp v = InterpretaVersione(QString::fromLatin1(riga));
+    EXPECT_EQ(v.NomeFile, QStringLiteral("Mondrix"));
+    EXPECT_EQ(v.intVersione, 2105);
+    EXPECT_EQ(v.Data, QDate(2024, 6, 1));
+    const QByteArray hex(64, 'a');
+    EXPECT_EQ(RigaHash(hex, QStringLiteral("Mondrix2105.zip")), hex + "  Mondrix2105.zip\n");
+    EXPECT_EQ(HashDaRiga(RigaHash(hex.toUpper(), QStringLiteral("x"))), hex);
+    EXPECT_EQ(HashDaRiga("abc  x\n"), QByteArray());
 }
 
 TEST(VersioneApp, FormattingAndPercentages) {

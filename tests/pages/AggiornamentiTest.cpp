@@ -1,5 +1,7 @@
 // The Updates page inside the real main window: a temporary home folder with
 // real Windows executables, the real server on 127.0.0.1, real mouse clicks.
+#include "aggiornamento/DownloadFile.h"
+#include "aggiornamento/DownloadInVolo.h"
 #include "app/DataModule.h"
 #include "app/MainFrm.h"
 #include "app/SpeedButton.h"
@@ -7,8 +9,6 @@
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/VersioneFile.h"
-#include "net/DownloadFile.h"
-#include "net/DownloadInVolo.h"
 #include "net/PassiPosa.h"
 #include "pages/FmAggiornamenti.h"
 #include "pages/RegistraPagine.h"
@@ -136,7 +136,8 @@ TEST_F(Aggiornamenti, OneCardPerApplicationWithItsInstalledAndLatestVersion) {
     EXPECT_EQ(Testo(offerta, "txAppVersion"), "versione 21.04");
     EXPECT_EQ(Testo(offerta, "txAppDescription"), "Mondrix.exe (prova)");
     EXPECT_EQ(Testo(offerta, "txAppLastVersion"), "Disponibile versione 21.05");
-    EXPECT_EQ(Testo(offerta, "txUrlDownload"), server->BaseUrl() + "/quorvane/Mondrix2105.zip");
+    EXPECT_EQ(pagina->Pubblicate.value(offerta).NomeFile, "Mondrix");
+    EXPECT_EQ(pagina->Pubblicate.value(offerta).intVersione, 2105);
     EXPECT_TRUE(Visibile(offerta, "btAppdownload"));
     EXPECT_FALSE(Visibile(offerta, "txAppAggiornata"));
     auto* icona = qobject_cast<TImage*>(offerta->FindObj("imgAppUpdate"));

@@ -2,16 +2,16 @@
 // thing they could serve instead of what the maker published is refused,
 // the page shows its error, the log says why and the home folder keeps what
 // it held. The real window, the real server and real clicks.
+#include "aggiornamento/DownloadFile.h"
 #include "app/DataModule.h"
 #include "app/MainFrm.h"
 #include "common/Contesto.h"
 #include "common/FirmaEd25519.h"
 #include "common/Impostazioni.h"
-#include "net/DownloadFile.h"
-#include "net/IndicePubblicazione.h"
 #include "pages/FmAggiornamenti.h"
 #include "pages/FmSetup.h"
 #include "pages/RegistraPagine.h"
+#include "pubblicazione/IndicePubblicazione.h"
 #include "support/PeFixture.h"
 #include "support/ProcessoFiglio.h"
 #include "support/Screenshot.h"

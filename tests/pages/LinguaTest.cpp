@@ -66,8 +66,6 @@ TEST_F(Inglese, TheMainPagesSpeakEnglishWhileServerTextsStayAsTheyAre) {
     EXPECT_EQ(aggiornamenti->txBtnAggiornaTutto->Text(), "Update all");
     EXPECT_EQ(scheda->GetsValoreName("txAppVersion"), "version 21.04");
     EXPECT_EQ(scheda->GetsValoreName("txAppLastVersion"), "Version 21.05 available");
-    // The address of the archive is the server's, in no language.
-    EXPECT_EQ(scheda->GetsValoreName("txUrlDownload"), server->BaseUrl() + "/quorvane/Mondrix2105.zip");
     SalvaScreenshot(frm.get(), "inglese-aggiornamenti");
 
     Clic(frm->layMasterMenu, QPoint(12, 20));

@@ -1,5 +1,6 @@
 // The Store page inside the real main window, on a real catalogue served by
 // the real server on 127.0.0.1, driven with real clicks and keys.
+#include "aggiornamento/DownloadFile.h"
 #include "app/DataModule.h"
 #include "app/FmMsgDialogInput.h"
 #include "app/MainFrm.h"
@@ -8,13 +9,12 @@
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/VersioneFile.h"
-#include "net/DownloadFile.h"
 #include "pages/FmStore.h"
 #include "pages/RegistraPagine.h"
 #include "support/PeFixture.h"
 #include "support/Registratore.h"
-#include "support/Screenshot.h"
 #include "support/ScopedEnv.h"
+#include "support/Screenshot.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
 #include "ui/frame/AniIndicator.h"

@@ -1,11 +1,11 @@
-#include "net/PosaFile.h"
+#include "aggiornamento/PosaFile.h"
 
+#include "aggiornamento/NomiStaging.h"
 #include "common/ErroreSistema.h"
 #include "common/EstraiZip.h"
 #include "common/Log.h"
 #include "common/RinumeraFile.h"
 #include "common/platform/Platform.h"
-#include "net/Estensione.h"
 #include "net/PassiPosa.h"
 
 #include <QFile>

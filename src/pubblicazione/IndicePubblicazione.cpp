@@ -1,4 +1,4 @@
-#include "net/IndicePubblicazione.h"
+#include "pubblicazione/IndicePubblicazione.h"
 
 #include "common/FirmaEd25519.h"
 

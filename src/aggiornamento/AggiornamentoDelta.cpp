@@ -1,12 +1,12 @@
-#include "net/AggiornamentoDelta.h"
+#include "aggiornamento/AggiornamentoDelta.h"
 
 #include "common/Log.h"
 #include "common/PatchBinario.h"
-#include "net/Estensione.h"
 #include "net/HttpClient.h"
 #include "net/HttpGetText.h"
 #include "net/ScaricaPubblicato.h"
 #include "net/VerificaPubblicazione.h"
+#include "pubblicazione/NomiPubblicazione.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ bool ScaricaDelta(const TDelta& d, THttpClient& client) {
     // nothing to try, and nothing to check (an unsigned nothing is no fault).
     const QString url = NomeEseguibilePubblicato(d.UrlArchivio);
     int status = 0;
-    HttpGetBytes(url + QStringLiteral(".sha256"), &status);
+    HttpGetBytes(NomeHash(url), &status);
     if (status != 200) return false;
     TVerificaPubblicazione eseguibile;
     if (!eseguibile.Prepara(url, true) || !eseguibile.HaHash()) {

@@ -1,6 +1,6 @@
-#include "net/DownloadFile.h"
+#include "aggiornamento/DownloadFile.h"
 
-#include "net/ItemDownload.h"
+#include "aggiornamento/ItemDownload.h"
 
 TDownloadFile::TDownloadFile(QObject* AOwner) : QObject(AOwner) {}
 
@@ -8,8 +8,8 @@ TDownloadFile::~TDownloadFile() {
     for (const auto& item : ListDownload) item->Stacca();
 }
 
-QString TDownloadFile::AddDownload(const QString& UrlFile, QObject* ItemObj, const QString& FileLocal,
-                                   bool checkLastVersione, const QString& CustomCode) {
+// The item's events go to the manager's handlers.
+std::shared_ptr<TItemDownload> TDownloadFile::NuovoItem() {
     auto item = std::make_shared<TItemDownload>();
     item->OnReceiveItemDownload = OnReceiveFile;
     item->OnBeforeStart = OnBeforeStartDownload;
@@ -19,8 +19,22 @@ QString TDownloadFile::AddDownload(const QString& UrlFile, QObject* ItemObj, con
                                     QString& fileName, int& status) {
         ItemEnd(sender, length, aborted, obj, it, fileName, status);
     };
+    return item;
+}
+
+QString TDownloadFile::AddDownload(const QString& UrlFile, QObject* ItemObj, const QString& FileLocal,
+                                   bool checkLastVersione, const QString& CustomCode) {
+    auto item = NuovoItem();
     ++FContaDownload;
     const QString guid = TItemDownload::StartDownload(item, UrlFile, ItemObj, FileLocal, checkLastVersione, CustomCode);
+    ListDownload.append(item);
+    return guid;
+}
+
+QString TDownloadFile::Avvia(const TRichiestaAggiornamento& richiesta, QObject* ItemObj, const QString& CustomCode) {
+    auto item = NuovoItem();
+    ++FContaDownload;
+    const QString guid = TItemDownload::Avvia(item, richiesta, ItemObj, CustomCode);
     ListDownload.append(item);
     return guid;
 }

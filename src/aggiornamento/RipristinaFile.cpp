@@ -1,9 +1,10 @@
-#include "net/RipristinaFile.h"
+#include "aggiornamento/RipristinaFile.h"
 
+#include "aggiornamento/NomiStaging.h"
 #include "common/ErroreSistema.h"
 #include "common/Log.h"
+#include "common/VersioneFile.h"
 #include "common/platform/Platform.h"
-#include "net/Estensione.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,4 +42,8 @@ bool RipristinaPrecedente(const QString& cartella, const QString& nomeFile, QStr
         Log(QStringLiteral("Ripristino di ") + file + QStringLiteral(": la versione sostituita resta in ") + attesa);
     }
     return true;
+}
+
+QString VersioneRipristinabile(const QString& cartella, const QString& nomeFile) {
+    return VersioneFile(cartella + NomeFileOld(nomeFile), 2);
 }

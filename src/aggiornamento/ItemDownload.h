@@ -1,8 +1,8 @@
 #pragma once
-// One download in flight: fetched on a network task into its "~" staging
-// file, then put in place in its folder (a plain file renamed, an archive
-// unpacked with the previous executable kept as ".old").
-#include "net/EventiDownload.h"
+// One download in flight: a request of the update service run on a network
+// task, its events handed to the GUI thread (EseguiInGui).
+#include "aggiornamento/EventiDownload.h"
+#include "aggiornamento/RichiestaAggiornamento.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +10,6 @@
 #include <memory>
 
 class QThread;
-class THttpClient;
 
 class TItemDownload : public QObject {
     Q_OBJECT
@@ -38,6 +37,9 @@ public:
     // The item keeps itself alive until its task ends.
     static QString StartDownload(const std::shared_ptr<TItemDownload>& item, const QString& Url, QObject* ItemObj,
                                  const QString& NomeFileLocale, bool checkLastVersione, const QString& InitCustomCode);
+    // The same for a request of the update service.
+    static QString Avvia(const std::shared_ptr<TItemDownload>& item, const TRichiestaAggiornamento& richiesta,
+                         QObject* ItemObj, const QString& InitCustomCode);
 
     // The transfer stops at its next data event.
     void AnnullaDownload() { isAnnullato = true; }
@@ -46,12 +48,9 @@ public:
     void Stacca();
 
 private:
-    struct TLavoro;
-    void Esegui(TLavoro& lavoro);
-    void PreparaNomi(TLavoro& lavoro);
-    bool ProvaDelta(TLavoro& lavoro, THttpClient& client);
-    void RiceviDati(QObject* sender, qint64 contentLength, qint64 readCount, bool& abort);
-    void Termina(TLavoro& lavoro);
+    void Esegui(const TRichiestaAggiornamento& richiesta);
+    void RiceviDati(qint64 contentLength, qint64 readCount);
+    void Termina(int status);
 
     std::atomic<bool> FStaccato{false};
     bool FDatiArrivati = false;  // task thread only; TotalData stays -1 for a body of unknown length

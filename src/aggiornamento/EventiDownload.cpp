@@ -1,4 +1,4 @@
-#include "net/EventiDownload.h"
+#include "aggiornamento/EventiDownload.h"
 
 int PercentualeDownload(qint64 AContentLength, qint64 AReadCount) {
     if (AContentLength <= 0) return 0;

@@ -10,3 +10,6 @@
 // `errore`, when there is no ".old" copy or a step fails (then the two files
 // are as they were).
 bool RipristinaPrecedente(const QString& cartella, const QString& nomeFile, QString* errore);
+
+// The version (as VersioneFile gives it) of the copy a restore of `nomeFile` would put back; empty when there is none.
+QString VersioneRipristinabile(const QString& cartella, const QString& nomeFile);

@@ -1,15 +1,16 @@
-#include "net/DownloadInVolo.h"
+#include "aggiornamento/DownloadInVolo.h"
 
-#include "net/ItemDownload.h"
+#include "aggiornamento/ItemDownload.h"
 
 #include <mutex>
 #include <set>
 
 namespace {
 
-std::mutex gGuardia;
+// Never destroyed: a task may still be removing its item while the program
+// ends, after static objects have gone.
+std::mutex& gGuardia = *new std::mutex;
 // An item stays alive while its task runs, and its task removes it before it ends.
-// Never destroyed: a task still ending while the program exits may yet remove its item.
 std::set<TItemDownload*>& gInVolo = *new std::set<TItemDownload*>;
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A page's download manager: starts downloads, counts those in flight and
 // passes their events on to the page. Used on the GUI thread.
-#include "net/EventiDownload.h"
+#include "aggiornamento/EventiDownload.h"
+#include "aggiornamento/RichiestaAggiornamento.h"
 
 #include <QList>
 #include <QObject>
@@ -29,9 +30,13 @@ public:
     QString AddDownload(const QString& UrlFile, QObject* ItemObj, const QString& FileLocal, bool checkLastVersione,
                         const QString& CustomCode);
 
+    // Starts a request of the update service.
+    QString Avvia(const TRichiestaAggiornamento& richiesta, QObject* ItemObj, const QString& CustomCode);
+
     int Count() const { return FContaDownload; }
 
 private:
+    std::shared_ptr<TItemDownload> NuovoItem();
     void ItemEnd(QObject* Sender, qint64 AContentLength, bool& isAborted, QObject* aItemObj,
                  TItemDownload* ItemDownload, QString& FileName, int& StatusCode);
 
