@@ -2,28 +2,35 @@
 
 #include "aggiornamento/ItemDownload.h"
 
+#include <map>
 #include <mutex>
-#include <set>
 
 namespace {
 
-// Never destroyed: a task may still be removing its item while the program
+// Never destroyed: a task may still be removing its run while the program
 // ends, after static objects have gone.
 std::mutex& gGuardia = *new std::mutex;
-// An item stays alive while its task runs, and its task removes it before it ends.
-std::set<TItemDownload*>& gInVolo = *new std::set<TItemDownload*>;
+// A run stays registered while its task runs, and its task removes it before it ends.
+std::map<const void*, std::function<void()>>& gInVolo = *new std::map<const void*, std::function<void()>>;
+
+void Registra(const void* chiave, std::function<void()> annulla) {
+    const std::lock_guard lock(gGuardia);
+    gInVolo[chiave] = std::move(annulla);
+}
+
+void Togli(const void* chiave) {
+    const std::lock_guard lock(gGuardia);
+    gInVolo.erase(chiave);
+}
 
 }  // namespace
 
 void DownloadIniziato(const std::shared_ptr<TItemDownload>& item) {
-    const std::lock_guard lock(gGuardia);
-    gInVolo.insert(item.get());
+    TItemDownload* download = item.get();
+    Registra(download, [download] { download->AnnullaDownload(); });
 }
 
-void DownloadFinito(const TItemDownload* item) {
-    const std::lock_guard lock(gGuardia);
-    gInVolo.erase(const_cast<TItemDownload*>(item));
-}
+void DownloadFinito(const TItemDownload* item) { Togli(item); }
 
 int DownloadInVolo() {
     const std::lock_guard lock(gGuardia);
@@ -32,5 +39,9 @@ int DownloadInVolo() {
 
 void AnnullaDownloadInVolo() {
     const std::lock_guard lock(gGuardia);
-    for (TItemDownload* item : gInVolo) item->AnnullaDownload();
+    for (const auto& [chiave, annulla] : gInVolo) annulla();
 }
+
+TAggiornamentoInVolo::TAggiornamentoInVolo(std::function<void()> annulla) { Registra(this, std::move(annulla)); }
+
+TAggiornamentoInVolo::~TAggiornamentoInVolo() { Togli(this); }

@@ -106,6 +106,7 @@ private:
     void wsFrameFrameEvent(const TwsFrameEventArgs& e);
     void SwipeMenuFrameEvent(const QString& eventType);
     void SwipeMenuFrameStartEndWait(bool startWait, const QString& msg);
+    void AdattaRiquadroAttesa();
     void ChiudiOverlay();
     // Ends the program: the window takes no more input and closes.
     void Esci();

@@ -13,7 +13,9 @@
 #include "ui/kit/Text.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTimer>
+#include <algorithm>
 
 void TMainFrm::RichiestaPassword() {
     FAccessoInAttesa = true;
@@ -84,10 +86,25 @@ void TMainFrm::SwipeMenuFrameStartEndWait(bool startWait, const QString& msg) {
     rLoading->SetAlign(alClient);
     aniLoading->hide();
     txLoading->SetMargins(QMargins(8, 0, 0, 0));
+    AdattaRiquadroAttesa();
     rLoading->setVisible(startWait);
     if (startWait) rLoading->raise();
     else rLoading->lower();
     layPage->Realign();
     // The panel paints now, before the page's long task goes on.
     QCoreApplication::processEvents();
+}
+
+// The box takes the whole message on one line where the window allows it, in
+// more lines otherwise: a notice cut short says nothing.
+void TMainFrm::AdattaRiquadroAttesa() {
+    constexpr int kLarghezzaMinima = 210;
+    constexpr int kAltezzaMinima = 50;
+    const QFontMetrics metrica(txLoading->font());
+    const int margini = txLoading->Margins().left() + txPercDone->width() + 12;
+    const int massimo = std::max(kLarghezzaMinima, width() - 40);
+    const int larghezza = std::clamp(metrica.horizontalAdvance(txLoading->Text()) + margini, kLarghezzaMinima, massimo);
+    const QRect testo = metrica.boundingRect(QRect(0, 0, larghezza - margini, 10000), Qt::TextWordWrap, txLoading->Text());
+    txLoading->SetWordWrap(testo.height() > metrica.height());
+    rLoadingBox->resize(larghezza, std::max(kAltezzaMinima, testo.height() + 20));
 }

@@ -3,6 +3,7 @@
 // action; every change of controls is handed to the GUI thread.
 #include "pages/FmSetup.h"
 
+#include "aggiornamento/DownloadInVolo.h"
 #include "aggiornamento/ServizioAggiornamento.h"
 #include "app/SelDirFrm.h"
 #include "catalog/ListSetup.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <atomic>
 
 namespace {
 
@@ -102,10 +104,13 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
         }))
         return;
 
+    // Closing the window stops the transfer in hand and waits for a placement under way.
+    std::atomic<bool> chiusura{false};
     TOsservatoreAggiornamento osservatore;
     osservatore.Progresso = [&](qint64 lunghezza, qint64 letti) {
         gui([&](TfmSetup* p) { p->HttpClientReceiveData(lunghezza, letti); });
     };
+    osservatore.Annullato = [&chiusura] { return chiusura.load(); };
     const auto stop = [&] {
         int s = StopNessuno;
         gui([&](TfmSetup* p) { s = p->StatoStop(); });
@@ -157,7 +162,10 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
         const TFileInCorso f{richiesta.Cartella, richiesta.NomeLocale};
         if (!gui([&](TfmSetup* p) { p->InizioFile(F, dir); })) return;
 
-        const TEsito<TAggiornato> esito = Aggiorna(richiesta, osservatore);
+        const TEsito<TAggiornato> esito = [&] {
+            const TAggiornamentoInVolo inVolo([&chiusura] { chiusura = true; });
+            return Aggiorna(richiesta, osservatore);
+        }();
         const QString destinazione = F->url() + QStringLiteral(" -> ") + f.LocalPath + f.NomeFileLocale;
         if (esito) {
             ++posati;

@@ -1,5 +1,6 @@
 // The update service called as a command line calls it: on a thread of its
 // own, no window and no GUI hand-off, against the real server.
+#include "aggiornamento/DownloadInVolo.h"
 #include "aggiornamento/ServizioAggiornamento.h"
 #include "common/Impostazioni.h"
 #include "support/PeFixture.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -143,6 +145,33 @@ TEST_F(Servizio, ProgressComesOnTheCallingThreadAndACancelStopsTheTransfer) {
     EXPECT_EQ(progresso, chiamante);
     EXPECT_EQ(Cartella(), QStringList{"Mondrix.exe"});
     EXPECT_EQ(home.Read("Mondrix.exe"), vecchio);
+}
+
+// A run registered as in flight (the Setup page's way) is what a closing window waits for and stops.
+TEST_F(Servizio, ARunInFlightIsStoppedByTheCloseAndThenLeavesTheRegistry) {
+    server.Restart({"--throttle", "20000"});
+    server.UseAsCatalogServer();
+    server.Write("setup/grande.bin", QByteArray(400000, 'g'));
+    TRichiestaAggiornamento r;
+    r.Origine = TOrigine::Setup;
+    r.Nome = "grande.bin";
+    std::atomic<bool> chiusura{false}, dati{false};
+    TOsservatoreAggiornamento o;
+    o.Progresso = [&](qint64, qint64) { dati = true; };
+    o.Annullato = [&] { return chiusura.load(); };
+    std::optional<TEsito<TAggiornato>> esito;
+    std::thread run([&] {
+        const TAggiornamentoInVolo inVolo([&] { chiusura = true; });
+        esito.emplace(Aggiorna(r, o));
+    });
+    while (!dati) std::this_thread::yield();
+    EXPECT_EQ(DownloadInVolo(), 1);
+    AnnullaDownloadInVolo();
+    run.join();
+    EXPECT_EQ(DownloadInVolo(), 0);
+    ASSERT_FALSE(esito->has_value());
+    EXPECT_EQ(esito->error().Tipo, TTipoErrore::Annullato);
+    EXPECT_TRUE(Cartella().isEmpty()) << Cartella().join(' ').toStdString();
 }
 
 // An archive that does not hold the version its version file offers.

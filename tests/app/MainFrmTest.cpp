@@ -281,6 +281,10 @@ TEST_P(MainFrmTest, ClosingCancelsTheDownloadsInFlightAndWaitsForTheirEndWithout
     EXPECT_TRUE(item->isAnnullato);  // its transfer stops at its next block
     EXPECT_TRUE(f.frm->rLoading->isVisible());
     EXPECT_EQ(f.frm->txLoading->Text(), "Chiusura: attendo la fine degli aggiornamenti in corso . . .");
+    // The whole notice is read, not its first words.
+    const QFontMetrics metrica(f.frm->txLoading->font());
+    const int spazio = f.frm->txLoading->width() - f.frm->txLoading->Margins().left();
+    EXPECT_GE(spazio, metrica.horizontalAdvance(f.frm->txLoading->Text()));
     SalvaScreenshot(f.frm.get(), "chiusura_in_attesa");
     // However long a placement takes, it is never left half done.
     f.frm->tmChiudi.setInterval(5);
