@@ -171,7 +171,9 @@ TEsito<TAggiornato> Esegui(const TRichiestaAggiornamento& r, const TPiano& p, co
         return Errore(TTipoErrore::File, errore, fatto.Status);
     }
     if (r.ControllaVersione && p.Versione > 0) {
-        if (auto controllo = ControllaPosato(p); !controllo) {
+        const TEsito<void> controllo = ControllaPosato(p);
+        PassoPosa("versione controllata");
+        if (!controllo) {
             Log(QStringLiteral("Aggiornamento di %1: %2").arg(p.NomeLocale, controllo.error().Testo));
             return controllo.error();
         }
@@ -202,6 +204,20 @@ TEsito<TAggiornato> Aggiorna(const TRichiestaAggiornamento& richiesta, const TOs
     const TEsito<TPiano> piano = Pianifica(richiesta);
     if (!piano) return piano.error();
     return Esegui(richiesta, *piano, osservatore);
+}
+
+TRichiestaAggiornamento RichiestaAutoAggiornamento(const TVersioneApp& pubblicata) {
+    const TContesto& c = Contesto();
+    const QString eseguibile = QFileInfo(c.PercorsoEseguibile).fileName();
+    TRichiestaAggiornamento r;
+    r.Nome = c.NomeEseguibile;
+    r.Pubblicata = pubblicata;
+    r.EseguibileArchivio = eseguibile;
+    r.Cartella = c.DirectoryHome;
+    r.NomeLocale = eseguibile;
+    // An archive that does not yield the offered version puts the running executable back.
+    r.ControllaVersione = true;
+    return r;
 }
 
 QString NomeLocaleRichiesta(const TRichiestaAggiornamento& r) {

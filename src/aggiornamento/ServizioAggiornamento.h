@@ -11,6 +11,10 @@
 // main thread) and returns when its file is in place or nothing was changed.
 TEsito<TAggiornato> Aggiorna(const TRichiestaAggiornamento& richiesta, const TOsservatoreAggiornamento& osservatore = {});
 
+// The program's own update to `pubblicata`: the running executable, in the
+// home folder, replaced and checked against the offered version.
+TRichiestaAggiornamento RichiestaAutoAggiornamento(const TVersioneApp& pubblicata);
+
 // What an application's version file on the update server says, read now.
 TEsito<TVersioneApp> VersionePubblicata(const QString& applicazione);
 

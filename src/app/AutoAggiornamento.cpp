@@ -2,6 +2,7 @@
 
 #include "aggiornamento/EventiDownload.h"
 #include "aggiornamento/NomiStaging.h"
+#include "aggiornamento/PosaFile.h"
 #include "aggiornamento/ServizioAggiornamento.h"
 #include "app/Avvio.h"
 #include "common/Contesto.h"
@@ -45,6 +46,8 @@ void TAutoAggiornamento::AggiornaQuorvane(const QStringList& parametri) {
         for (int i = 0; i < 10 && isFileInUso(vecchio); ++i) Attendi(50);
         QFile::remove(vecchio);
     }
+    // What a run cut short by the program's end left beside it.
+    RimuoviResiduiPosa(c.DirectoryHome, QFileInfo(c.PercorsoEseguibile).fileName());
     if (!parametri.isEmpty()) return;
     QTimer::singleShot(AttesaControllo, this, [this] {
         const QPointer<TAutoAggiornamento> io(this);
@@ -68,15 +71,7 @@ void TAutoAggiornamento::Controlla(const QPointer<TAutoAggiornamento>& io) {
         io->FInCorso = true;
         io->FVista.MostraAutoAggiornamento(c.VersioneEseguibile, pubblicata->Versione);
     });
-    const QString eseguibile = QFileInfo(c.PercorsoEseguibile).fileName();
-    TRichiestaAggiornamento richiesta;
-    richiesta.Nome = c.NomeEseguibile;
-    richiesta.Pubblicata = *pubblicata;
-    richiesta.EseguibileArchivio = eseguibile;
-    richiesta.Cartella = c.DirectoryHome;
-    richiesta.NomeLocale = eseguibile;
-    // An archive that does not yield the offered version puts the running executable back.
-    richiesta.ControllaVersione = true;
+    const TRichiestaAggiornamento richiesta = RichiestaAutoAggiornamento(*pubblicata);
     TOsservatoreAggiornamento osservatore;
     osservatore.Progresso = [&io](qint64 lunghezza, qint64 letti) {
         const int p = PercentualeDownload(lunghezza, letti);
@@ -87,7 +82,7 @@ void TAutoAggiornamento::Controlla(const QPointer<TAutoAggiornamento>& io) {
     const TEsito<TAggiornato> esito = Aggiorna(richiesta, osservatore);
     // A refused archive would be refused at every start: the program goes on
     // in its present version instead of just closing.
-    if (esito || !isNonRicevuto(esito.error())) EseguiProgramma(c.DirectoryHome, eseguibile, {kNoIstanza});
+    if (esito || !isNonRicevuto(esito.error())) EseguiProgramma(c.DirectoryHome, richiesta.NomeLocale, {kNoIstanza});
     const bool aggiornato = esito.has_value();
     EseguiInGui([&] {
         if (!io) return;

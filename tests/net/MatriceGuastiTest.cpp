@@ -437,6 +437,12 @@ TEST_F(Matrice, KilledAtEveryStepOfAReadOnlyProgramFile) {
     UccisoAOgniPasso(QStringLiteral("ucciso, eseguibile in sola lettura"), {}, {}, true);
 }
 
+// The program's own update, with the check of the placed version.
+TEST_F(Matrice, KilledAtEveryStepOfTheProgramsOwnUpdate) {
+    ambienteInPiu.insert(QStringLiteral("QV_AUTOAGGIORNAMENTO"), QStringLiteral("1"));
+    UccisoAOgniPasso(QStringLiteral("ucciso, aggiornamento del programma"));
+}
+
 TEST_F(Matrice, KilledAtEveryStepOfAResumedSignedUpdate) {
     const TChiaviEd25519 chiavi = NuoveChiaviEd25519();
     ASSERT_NO_FATAL_FAILURE(PubblicaFirmato(chiavi));

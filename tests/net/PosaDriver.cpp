@@ -6,8 +6,11 @@
 // that step boundary ("dati" is the first block of the transfer, "mezzo" the
 // first block past its half). It prints every step it passes ("passo <name>"),
 // then one line "stato=<offerta|aggiornato|senza-scheda> fine=<posato|annullato> versione=<installed>".
+// With QV_AUTOAGGIORNAMENTO=1 the run is the program's own update instead,
+// Mondrix.exe standing for the running executable.
 #include "aggiornamento/DownloadFile.h"
 #include "aggiornamento/PosaFile.h"
+#include "aggiornamento/ServizioAggiornamento.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/VersioneFile.h"
@@ -71,10 +74,8 @@ int main(int argc, char** argv) {
     RimuoviResiduiPosa(c.DirectoryHome, QStringLiteral("Mondrix.exe"));
     if (Installata(exe) >= intVersione) return Fine("aggiornato", "-", exe);
 
-    TDownloadFile manager;
-    if (args.size() > 2) manager.TimeOutMs = args.at(2).toInt();
     bool primo = true, mezzo = false;
-    manager.OnReceiveFile = [&](QObject*, qint64 length, qint64 read, bool&, QObject*, TItemDownload*) {
+    const auto dati = [&](qint64 length, qint64 read) {
         if (primo) Passo("dati");
         primo = false;
         if (!mezzo && length > 0 && read * 2 >= length && read < length) {
@@ -82,6 +83,21 @@ int main(int argc, char** argv) {
             Passo("mezzo");
         }
     };
+    const TVersioneApp pubblicata{nomeFile, versione, intVersione, data};
+    if (qEnvironmentVariableIntValue("QV_AUTOAGGIORNAMENTO") == 1) {
+        c.PercorsoEseguibile = exe;
+        c.NomeEseguibile = QStringLiteral("Mondrix");
+        TRichiestaAggiornamento richiesta = RichiestaAutoAggiornamento(pubblicata);
+        if (args.size() > 2) richiesta.TimeOutMs = args.at(2).toInt();
+        TOsservatoreAggiornamento osservatore;
+        osservatore.Progresso = dati;
+        const bool posato = Aggiorna(richiesta, osservatore).has_value();
+        return Fine("offerta", posato ? "posato" : "annullato", exe);
+    }
+
+    TDownloadFile manager;
+    if (args.size() > 2) manager.TimeOutMs = args.at(2).toInt();
+    manager.OnReceiveFile = [&](QObject*, qint64 length, qint64 read, bool&, QObject*, TItemDownload*) { dati(length, read); };
     bool annullato = true;
     manager.OnReceiveFileEnd = [&](QObject*, qint64, bool& aborted, QObject*, TItemDownload*, QString&, int&) {
         annullato = aborted;
@@ -89,7 +105,7 @@ int main(int argc, char** argv) {
     };
     TRichiestaAggiornamento richiesta;
     richiesta.Nome = QStringLiteral("Mondrix.exe");
-    richiesta.Pubblicata = {nomeFile, versione, intVersione, data};
+    richiesta.Pubblicata = pubblicata;
     manager.Avvia(richiesta, nullptr, {});
     app.exec();
     return Fine("offerta", annullato ? "annullato" : "posato", exe);
