@@ -2,9 +2,8 @@
 # Network benchmarks (not part of the test run):
 #  1. a 256 MiB archive from the local server through the download manager,
 #     against `curl -o /dev/null` of the same address (goal: at most 1.2 times),
-#     and the client's peak memory (goal: at most 64 MiB whatever the size);
-#  2. 100 version lookups against a server that answers each after 50 ms
-#     (goal: at most 3 times one lookup).
+#     and the client's peak memory (goal: at most 64 MiB whatever the size).
+# The version lookups have bench/lookups.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/server-locale.sh
@@ -25,8 +24,3 @@ for run in 1 2 3; do
   "$BENCH" download "$URL" "$WORK/home"
 done
 
-echo "== 100 version lookups, 50 ms each"
-mkdir -p "$WORK/ver/quorvane"
-for i in $(seq 0 99); do printf 'App%d|2105|01062021\r\n' "$i" >"$WORK/ver/quorvane/app$i.ver"; done
-start_server "$WORK/ver" "$WORK/port2" --delay 50
-for run in 1 2 3; do "$BENCH" lookups "$SERVER_URL" 100; done

@@ -104,6 +104,9 @@ int Servi(const QStringList& arguments) {
     httplib::Server& server = *owner;
     // Many clients wait on slow answers at once (the tests delay and throttle them).
     server.new_task_queue = [] { return new httplib::ThreadPool(128); };
+    // A reply goes out as headers then body: on a kept-alive connection the
+    // body would otherwise wait for the client's delayed acknowledgement.
+    server.set_tcp_nodelay(true);
     // The library listens with a backlog of 5: a burst of connections (one
     // lookup per application) would wait for SYN retries. Listening again on
     // the bound socket raises the backlog.

@@ -2,7 +2,9 @@
 //   bench_net download URL HOME [--wire]   one download through TDownloadFile
 //                                 into HOME; --wire: through a relay that counts
 //                                 the bytes the server sent
-//   bench_net lookups BASEURL N   N version lookups at once, and one alone
+//   bench_net lookups BASEURL N [KEY]   N version lookups at once, and one
+//                                 alone; with KEY (the maker's public key)
+//                                 each checked against the server's index
 #include "ReleContatore.h"
 #include "aggiornamento/DownloadFile.h"
 #include "common/Contesto.h"
@@ -98,16 +100,17 @@ int main(int argc, char** argv) {
         std::printf("wire_bytes_from_server %lld\n", rele.ByteDalServer());
         return esito;
     }
-    if (args.size() == 4 && args[1] == QLatin1String("lookups")) {
+    if ((args.size() == 4 || args.size() == 5) && args[1] == QLatin1String("lookups")) {
         const QString home = QDir::tempPath() + QStringLiteral("/bench_net_home");
         QDir().mkpath(home);
         PreparaHome(home);
         IniStr(QStringLiteral("SERVER"), QStringLiteral("UpdateServer"), args[2], false, true);
+        IniStr(QStringLiteral("SERVER"), QStringLiteral("ChiavePubblica"), args.value(4), false, true);
         const double one = Lookups(1);
         const double many = Lookups(args[3].toInt());
         std::printf("one_lookup_s %.3f\nlookups %d\nall_lookups_s %.3f\nratio %.2f\n", one, args[3].toInt(), many, many / one);
         return 0;
     }
-    std::fprintf(stderr, "usage: bench_net download URL HOME [--wire] | lookups BASEURL N\n");
+    std::fprintf(stderr, "usage: bench_net download URL HOME [--wire] | lookups BASEURL N [KEY]\n");
     return 2;
 }

@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QUrl>
 #include <curl/curl.h>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -105,36 +107,64 @@ int ControllaStallo(void* user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal
 
 }  // namespace
 
-TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
+namespace {
+
+// One request on its own easy handle: the program's rules set on it, and
+// what came back read from it once it ended.
+class TTrasferimento {
+public:
+    TTrasferimento(const TRichiestaCurl& r, const TCorpoCurl& corpo) : Richiesta(r), Stato{&r, &corpo, nullptr, &Risposta, {}, -1, false, false, false, {}} {}
+    ~TTrasferimento() {
+        curl_slist_free_all(Headers);
+        if (Handle) curl_easy_cleanup(Handle);
+    }
+    TTrasferimento(const TTrasferimento&) = delete;
+    TTrasferimento& operator=(const TTrasferimento&) = delete;
+
+    // False when the request cannot go out (Risposta.Errore says why).
+    bool Prepara();
+    void Concludi(CURLcode code);
+
+    const TRichiestaCurl& Richiesta;
+    TRispostaCurl Risposta;
+    TStato Stato;
+    CURL* Handle = nullptr;
+
+private:
+    QByteArray Url;
+    QByteArray FileCA;  // read by libcurl while the transfer runs
+    curl_slist* Headers = nullptr;
+    char Errbuf[CURL_ERROR_SIZE] = {};
+};
+
+bool TTrasferimento::Prepara() {
     InizializzaCurl();
-    TRispostaCurl risposta;
+    const TRichiestaCurl& r = Richiesta;
     // A bare name (a lookup that found no version file) is no address: no guessing of hosts.
     const QByteArray scheme = r.Url.left(8).toLower();
     if (!scheme.startsWith("http://") && !scheme.startsWith("https://")) {
-        risposta.Errore = QStringLiteral("Indirizzo non valido: ") + IndirizzoPerLog(QString::fromUtf8(r.Url));
-        return risposta;
+        Risposta.Errore = QStringLiteral("Indirizzo non valido: ") + IndirizzoPerLog(QString::fromUtf8(r.Url));
+        return false;
     }
-    CURL* h = curl_easy_init();
+    CURL* h = Handle = Stato.Handle = curl_easy_init();
     if (!h) {
-        risposta.Errore = QStringLiteral("libcurl non disponibile");
-        return risposta;
+        Risposta.Errore = QStringLiteral("libcurl non disponibile");
+        return false;
     }
-    TStato stato{&r, &corpo, h, &risposta, {}, -1, false, false, false, {}};
-    stato.UltimoMovimento.start();
-    char errbuf[CURL_ERROR_SIZE] = {};
+    Stato.UltimoMovimento.start();
 
-    QByteArray url = r.Url;
-    if (r.CodificaSpazi) url.replace(" ", "%20");  // libcurl refuses blanks in an address
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    Url = r.Url;
+    if (r.CodificaSpazi) Url.replace(" ", "%20");  // libcurl refuses blanks in an address
+    curl_easy_setopt(h, CURLOPT_URL, Url.constData());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, Errbuf);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray fileCA = FileCertificatoCA();
-    AggiungiCertificatoCA(h, fileCA);
-    const TProxyRichiesta proxy = ProxyPerIndirizzo(url);
+    FileCA = FileCertificatoCA();
+    AggiungiCertificatoCA(h, FileCA);
+    const TProxyRichiesta proxy = ProxyPerIndirizzo(Url);
     if (!proxy.Proxy.isEmpty()) curl_easy_setopt(h, CURLOPT_PROXY, proxy.Proxy.constData());
     curl_easy_setopt(h, CURLOPT_NOPROXY, proxy.Esclusi.constData());
     if (!r.UserAgent.isEmpty()) curl_easy_setopt(h, CURLOPT_USERAGENT, r.UserAgent.constData());
@@ -146,9 +176,8 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
     if (r.ConnectTimeoutMs > 0) curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.ConnectTimeoutMs));
     if (r.BloccoRicezione > 0) curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(r.BloccoRicezione));
 
-    curl_slist* headers = nullptr;
-    for (const QByteArray& line : r.Intestazioni) headers = curl_slist_append(headers, line.constData());
-    if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    for (const QByteArray& line : r.Intestazioni) Headers = curl_slist_append(Headers, line.constData());
+    if (Headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, Headers);
     if (r.CorpoPost) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.CorpoPost->size()));
@@ -156,40 +185,39 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
     }
 
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, RiceviIntestazione);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &stato);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &Stato);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, RiceviCorpo);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &stato);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &Stato);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, ControllaStallo);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stato);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &Stato);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, ControllaRedirect);
-    curl_easy_setopt(h, CURLOPT_PREREQDATA, &stato);
-
-    const CURLcode code = curl_easy_perform(h);
-    risposta.StatusCode = StatusCorrente(h);
-    char* contentType = nullptr;
-    if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
-        risposta.ContentType = contentType;
-    risposta.Completata = code == CURLE_OK;
-    if (stato.Declassata)
-        risposta.Errore = QStringLiteral("Redirect da https a http rifiutato");
-    else if (stato.Scaduta)
-        risposta.Errore = QStringLiteral("Tempo scaduto in attesa di dati");
-    else if (risposta.Interrotta)
-        risposta.Errore = QStringLiteral("Trasferimento interrotto");
-    else if (code != CURLE_OK)
-        risposta.Errore = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(code));
-
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(h);
-    return risposta;
+    curl_easy_setopt(h, CURLOPT_PREREQDATA, &Stato);
+    return true;
 }
 
-TRispostaCurl EseguiCurl(const TRichiestaCurl& richiesta, QByteArray& corpo) {
+void TTrasferimento::Concludi(CURLcode code) {
+    Risposta.StatusCode = StatusCorrente(Handle);
+    char* contentType = nullptr;
+    if (curl_easy_getinfo(Handle, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
+        Risposta.ContentType = contentType;
+    Risposta.Completata = code == CURLE_OK;
+    if (Stato.Declassata)
+        Risposta.Errore = QStringLiteral("Redirect da https a http rifiutato");
+    else if (Stato.Scaduta)
+        Risposta.Errore = QStringLiteral("Tempo scaduto in attesa di dati");
+    else if (Risposta.Interrotta)
+        Risposta.Errore = QStringLiteral("Trasferimento interrotto");
+    else if (code != CURLE_OK)
+        Risposta.Errore = QString::fromUtf8(Errbuf[0] ? Errbuf : curl_easy_strerror(code));
+}
+
+// The in-memory body sink of a request: up to its LimiteInMemoria.
+TCorpoCurl CorpoInMemoria(const TRichiestaCurl& richiesta, QByteArray& corpo, bool& troppo) {
     corpo.clear();
+    troppo = false;
     const qint64 limite = richiesta.LimiteInMemoria;
-    bool troppo = false;
-    TRispostaCurl risposta = EseguiCurl(richiesta, [&](const char* dati, size_t len, int, qint64 contentLength) {
+    return [&corpo, &troppo, limite](const char* dati, size_t len, int, qint64 contentLength) {
         // An announced length over the limit ends it at the first block.
         if (contentLength > limite || corpo.size() + static_cast<qint64>(len) > limite) {
             troppo = true;
@@ -197,17 +225,88 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& richiesta, QByteArray& corpo) {
         }
         corpo.append(dati, static_cast<qsizetype>(len));
         return true;
-    });
-    if (troppo) {
-        // Refused as a whole: to every caller it is as if no reply had come.
-        corpo.clear();
-        risposta.Completata = false;
-        risposta.StatusCode = 0;
-        risposta.Errore = QStringLiteral("Risposta troppo grande: oltre %1 byte").arg(limite);
-        Log(QStringLiteral("Risposta di ") + IndirizzoPerLog(QString::fromUtf8(richiesta.Url)) +
-            QStringLiteral(" rifiutata: ") + risposta.Errore);
-    }
+    };
+}
+
+// Refused as a whole: to every caller it is as if no reply had come.
+void RifiutaTroppoGrande(const TRichiestaCurl& richiesta, QByteArray& corpo, TRispostaCurl& risposta) {
+    corpo.clear();
+    risposta.Completata = false;
+    risposta.StatusCode = 0;
+    risposta.Errore = QStringLiteral("Risposta troppo grande: oltre %1 byte").arg(richiesta.LimiteInMemoria);
+    Log(QStringLiteral("Risposta di ") + IndirizzoPerLog(QString::fromUtf8(richiesta.Url)) + QStringLiteral(" rifiutata: ") +
+        risposta.Errore);
+}
+
+}  // namespace
+
+TRispostaCurl EseguiCurl(const TRichiestaCurl& r, const TCorpoCurl& corpo) {
+    TTrasferimento t(r, corpo);
+    if (!t.Prepara()) return t.Risposta;
+    t.Concludi(curl_easy_perform(t.Handle));
+    return t.Risposta;
+}
+
+TRispostaCurl EseguiCurl(const TRichiestaCurl& richiesta, QByteArray& corpo) {
+    bool troppo = false;
+    TRispostaCurl risposta = EseguiCurl(richiesta, CorpoInMemoria(richiesta, corpo, troppo));
+    if (troppo) RifiutaTroppoGrande(richiesta, corpo, risposta);
     return risposta;
+}
+
+struct TGruppoCurl::Dati {
+    CURLM* Multi = nullptr;
+};
+
+TGruppoCurl::TGruppoCurl() : D(new Dati) {
+    InizializzaCurl();
+    D->Multi = curl_multi_init();
+    // Over HTTP/1.x each request in flight needs a connection of its own.
+    curl_multi_setopt(D->Multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(kRichiesteInsieme));
+    curl_multi_setopt(D->Multi, CURLMOPT_MAXCONNECTS, long(kRichiesteInsieme));
+}
+
+TGruppoCurl::~TGruppoCurl() {
+    if (D->Multi) curl_multi_cleanup(D->Multi);
+}
+
+QList<TRispostaCurl> TGruppoCurl::Esegui(const QList<TRichiestaCurl>& richieste, QList<QByteArray>& corpi) {
+    corpi = QList<QByteArray>(richieste.size());
+    QList<bool> troppo(richieste.size(), false);
+    std::vector<std::unique_ptr<TCorpoCurl>> sink;
+    std::vector<std::unique_ptr<TTrasferimento>> trasferimenti;
+    for (qsizetype i = 0; i < richieste.size(); ++i) {
+        sink.push_back(std::make_unique<TCorpoCurl>(CorpoInMemoria(richieste[i], corpi[i], troppo[i])));
+        trasferimenti.push_back(std::make_unique<TTrasferimento>(richieste[i], *sink.back()));
+        TTrasferimento& t = *trasferimenti.back();
+        if (!D->Multi) {
+            t.Risposta.Errore = QStringLiteral("libcurl non disponibile");
+        } else if (t.Prepara()) {
+            curl_easy_setopt(t.Handle, CURLOPT_PRIVATE, &t);
+            curl_multi_add_handle(D->Multi, t.Handle);
+        }
+    }
+    for (int inCorso = 1; D->Multi && inCorso > 0;) {
+        if (curl_multi_perform(D->Multi, &inCorso) != CURLM_OK) break;
+        int messaggi = 0;
+        while (CURLMsg* m = curl_multi_info_read(D->Multi, &messaggi)) {
+            if (m->msg != CURLMSG_DONE) continue;
+            TTrasferimento* t = nullptr;
+            curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &t);
+            t->Concludi(m->data.result);
+            // Its connection stays in the group for the requests that follow.
+            curl_multi_remove_handle(D->Multi, m->easy_handle);
+        }
+        if (inCorso > 0) curl_multi_poll(D->Multi, nullptr, 0, 100, nullptr);
+    }
+    QList<TRispostaCurl> risposte;
+    for (qsizetype i = 0; i < richieste.size(); ++i) {
+        TTrasferimento& t = *trasferimenti[size_t(i)];
+        if (t.Handle && D->Multi) curl_multi_remove_handle(D->Multi, t.Handle);
+        if (troppo[i]) RifiutaTroppoGrande(richieste[i], corpi[i], t.Risposta);
+        risposte << t.Risposta;
+    }
+    return risposte;
 }
 
 QByteArray UserAgentPredefinito() {

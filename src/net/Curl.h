@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct TRichiestaCurl {
@@ -53,3 +54,25 @@ TRispostaCurl EseguiCurl(const TRichiestaCurl& richiesta, QByteArray& corpo);
 // The user agent of the program's own requests: [SERVER] UserAgent, whose
 // default names the maker's web host when one is configured.
 QByteArray UserAgentPredefinito();
+
+// Requests run together from one thread: all in flight at once, up to
+// kRichiesteInsieme to one server, and the connections they open kept for
+// the requests the group runs next (HTTP/1.0 ones ask for it with
+// "Connection: Keep-Alive"). Each request follows EseguiCurl's rules.
+class TGruppoCurl {
+public:
+    static constexpr int kRichiesteInsieme = 128;
+
+    TGruppoCurl();
+    ~TGruppoCurl();
+    TGruppoCurl(const TGruppoCurl&) = delete;
+    TGruppoCurl& operator=(const TGruppoCurl&) = delete;
+
+    // Runs every request to its end; the replies and bodies in the requests'
+    // order, each body as the in-memory EseguiCurl gives it.
+    QList<TRispostaCurl> Esegui(const QList<TRichiestaCurl>& richieste, QList<QByteArray>& corpi);
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> D;
+};

@@ -12,5 +12,6 @@ using TOnGetVersionApp = std::function<void(const QString& NomeApp, const QStrin
 // Starts the lookup and returns at once. The callback runs on the GUI thread
 // whatever the outcome (a failed lookup gives 0, ".", an empty name and the
 // null date); callbacks of many lookups run one at a time, in the order the
-// lookups finish. The callback's object must outlive the task.
+// lookups finish. The callback's object must outlive the task. Lookups asked
+// for before the event loop turns again run together (net/VersioneApp.h).
 void GetLastVersionAppThr(const QString& NomeApp, const QString& CustomCode, const TOnGetVersionApp& CallBack);

@@ -14,6 +14,13 @@ constexpr int kTimeOutTestoMs = 60000;
 QString HttpGetText(const QString& url, int* status) { return FromAnsi(HttpGetBytes(url, status)); }
 
 QByteArray HttpGetBytes(const QString& url, int* status) {
+    QByteArray body;
+    const TRispostaCurl risposta = EseguiCurl(RichiestaGetBytes(url), body);
+    if (status) *status = risposta.StatusCode;
+    return risposta.Completata ? body : QByteArray();
+}
+
+TRichiestaCurl RichiestaGetBytes(const QString& url) {
     TRichiestaCurl r;
     // An address without a scheme is a plain-HTTP one.
     r.Url = (url.contains(QLatin1String("://")) ? url : QStringLiteral("http://") + url).toUtf8();
@@ -22,8 +29,5 @@ QByteArray HttpGetBytes(const QString& url, int* status) {
     r.ConnectTimeoutMs = kTimeOutTestoMs;
     r.ResponseTimeoutMs = kTimeOutTestoMs;
     r.Intestazioni << "Accept: */*" << "Pragma: no-cache" << "Cache-Control: no-cache";
-    QByteArray body;
-    const TRispostaCurl risposta = EseguiCurl(r, body);
-    if (status) *status = risposta.StatusCode;
-    return risposta.Completata ? body : QByteArray();
+    return r;
 }

@@ -70,6 +70,28 @@ bool AccettaSeriale(const QString& radice, qint64 seriale, qint64& visto) {
     return true;
 }
 
+// LeggiIndice, once for the same text and key: the files of one run (many
+// lookups at once) come with the same index, whose signature then needs no
+// second check. The judgement of its expiry and serial is made each time.
+bool LeggiIndiceUnaVolta(const QByteArray& testo, const QByteArray& chiave, TIndicePubblicazione& indice, QString* errore) {
+    static QMutex m;
+    static QByteArray ultimoTesto, ultimaChiave;
+    static TIndicePubblicazione ultimo;
+    {
+        const QMutexLocker lock(&m);
+        if (testo == ultimoTesto && chiave == ultimaChiave) {
+            indice = ultimo;
+            return true;
+        }
+    }
+    if (!LeggiIndice(testo, chiave, indice, errore)) return false;
+    const QMutexLocker lock(&m);
+    ultimoTesto = testo;
+    ultimaChiave = chiave;
+    ultimo = indice;
+    return true;
+}
+
 // Once per server and run: its files are judged by their own signatures.
 void LogSenzaIndice(const QString& radice) {
     static QMutex m;
@@ -91,14 +113,20 @@ qint64 SerialeVisto(const QString& url) {
     return LeggiSeriali().value(Radice(url), 0);
 }
 
-TEsitoIndice IndiceDelServer(const QString& url, const QByteArray& chiave, TIndicePubblicazione& indice, QString& errore) {
+QString IndirizzoIndice(const QString& url) {
+    const QString radice = Radice(url);
+    return radice.isEmpty() ? QString() : radice + u'/' + NomeFileIndice();
+}
+
+TEsitoIndice IndiceDelServer(const QString& url, const QByteArray& chiave, TIndicePubblicazione& indice, QString& errore,
+                             const TLeggiBytes& leggi) {
     const QString radice = Radice(url);
     if (radice.isEmpty()) {
         errore = QStringLiteral("Indirizzo non valido");
         return TEsitoIndice::Rifiutato;
     }
     int status = 0;
-    const QByteArray testo = HttpGetBytes(radice + u'/' + NomeFileIndice(), &status);
+    const QByteArray testo = leggi(IndirizzoIndice(url), &status);
     if (status != 200) {
         // Once seen, an index that is gone is a server that stopped signing or a path that strips it.
         if (SerialeVisto(url) > 0) {
@@ -112,7 +140,7 @@ TEsitoIndice IndiceDelServer(const QString& url, const QByteArray& chiave, TIndi
         errore = QStringLiteral("Indice della pubblicazione non leggibile (HTTP %1)").arg(status);
         return TEsitoIndice::Rifiutato;
     }
-    if (!LeggiIndice(testo, chiave, indice, &errore)) return TEsitoIndice::Rifiutato;
+    if (!LeggiIndiceUnaVolta(testo, chiave, indice, &errore)) return TEsitoIndice::Rifiutato;
     const QDateTime ora = QDateTime::currentDateTimeUtc();
     if (indice.Scadenza.addSecs(kTolleranzaOrologioSecondi) < ora) {
         errore = QStringLiteral("Indice della pubblicazione scaduto il %1").arg(indice.Scadenza.toString(Qt::ISODate));

@@ -6,6 +6,7 @@
 // highest serial of each server is remembered in the home folder
 // ("upgidx.dat", one "<scheme://host:port> <serial>" a line); once a server
 // has shown an index, it must show one from then on.
+#include "net/HttpGetText.h"
 #include "pubblicazione/IndicePubblicazione.h"
 
 #include <QByteArray>
@@ -18,7 +19,10 @@ enum class TEsitoIndice {
 };
 
 // The index of the server of `url`, checked with the public key `chiave`.
-TEsitoIndice IndiceDelServer(const QString& url, const QByteArray& chiave, TIndicePubblicazione& indice, QString& errore);
+TEsitoIndice IndiceDelServer(const QString& url, const QByteArray& chiave, TIndicePubblicazione& indice, QString& errore,
+                             const TLeggiBytes& leggi = HttpGetBytes);
+// The address of the index of the server of `url`; empty when `url` is no address.
+QString IndirizzoIndice(const QString& url);
 
 // "http://h:1/quorvane/A%20B.zip" -> "quorvane/A B.zip": the path an index lists the file under.
 QString PercorsoPubblicato(const QString& url);

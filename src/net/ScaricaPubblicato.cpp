@@ -123,7 +123,7 @@ TScarico ScaricaPubblicato(THttpClient& client, const QString& url, const QStrin
     return TScarico::Ricevuto;
 }
 
-QByteArray LeggiPubblicato(const QString& url, TControllo controllo, int* status, QString* errore) {
+QByteArray LeggiPubblicato(const QString& url, TControllo controllo, int* status, QString* errore, const TLeggiBytes& leggi) {
     if (status) *status = 0;
     if (errore) errore->clear();
     TVerificaPubblicazione verifica;
@@ -132,9 +132,9 @@ QByteArray LeggiPubblicato(const QString& url, TControllo controllo, int* status
         if (errore) *errore = verifica.Errore();
         return QByteArray();
     };
-    if (!verifica.Prepara(url, false, controllo)) return rifiutato();
+    if (!verifica.Prepara(url, false, controllo, leggi)) return rifiutato();
     int risposta = 0;
-    const QByteArray dati = HttpGetBytes(url, &risposta);
+    const QByteArray dati = leggi(url, &risposta);
     if (status) *status = risposta;
     if (risposta != 200) return {};
     if (!verifica.VerificaDati(dati)) return rifiutato();

@@ -26,4 +26,6 @@ TScarico ScaricaPubblicato(THttpClient& client, const QString& url, const QStrin
 // the reason logged and in `errore` (a reply other than 200 leaves it empty).
 // `status`, when given, receives the reply's HTTP status (0 when the file was
 // refused before it was asked for).
-QByteArray LeggiPubblicato(const QString& url, TControllo controllo, int* status = nullptr, QString* errore = nullptr);
+// `leggi` reads the file and what is published beside it.
+QByteArray LeggiPubblicato(const QString& url, TControllo controllo, int* status = nullptr, QString* errore = nullptr,
+                           const TLeggiBytes& leggi = HttpGetBytes);

@@ -50,7 +50,8 @@ bool TVerificaPubblicazione::Rifiuta(const QString& perche) {
     return false;
 }
 
-bool TVerificaPubblicazione::Prepara(const QString& url, bool conHash, TControllo controllo) {
+bool TVerificaPubblicazione::Prepara(const QString& url, bool conHash, TControllo controllo, const TLeggiBytes& leggi) {
+    FLeggi = leggi;
     FFirma.clear();
     FHash.clear();
     FDimensione = -1;
@@ -66,7 +67,7 @@ bool TVerificaPubblicazione::Prepara(const QString& url, bool conHash, TControll
     }
     TIndicePubblicazione indice;
     QString errore;
-    switch (IndiceDelServer(url, FChiave, indice, errore)) {
+    switch (IndiceDelServer(url, FChiave, indice, errore, FLeggi)) {
     case TEsitoIndice::Rifiutato: return Rifiuta(errore);
     case TEsitoIndice::Valido: return PreparaDaIndice(url, conHash, indice);
     case TEsitoIndice::Nessuno: break;
@@ -77,7 +78,7 @@ bool TVerificaPubblicazione::Prepara(const QString& url, bool conHash, TControll
 
 bool TVerificaPubblicazione::PreparaFirma(const QString& url, bool obbligatoria) {
     int status = 0;
-    const QByteArray testo = HttpGetBytes(NomeFirma(url), &status);
+    const QByteArray testo = FLeggi(NomeFirma(url), &status);
     if (status == 200) {
         FFirma = DecodificaChiave(testo, kByteFirma);
         if (FFirma.isEmpty()) return Rifiuta(QStringLiteral("Firma pubblicata illeggibile"));
@@ -92,7 +93,7 @@ bool TVerificaPubblicazione::PreparaFirma(const QString& url, bool obbligatoria)
 
 bool TVerificaPubblicazione::PreparaHash(const QString& url) {
     int status = 0;
-    const QByteArray testo = HttpGetBytes(NomeHash(url), &status);
+    const QByteArray testo = FLeggi(NomeHash(url), &status);
     if (status == 200) {
         FHash = HashDaRiga(testo);
         if (FHash.isEmpty()) return Rifiuta(QStringLiteral("Hash pubblicato illeggibile"));
@@ -120,7 +121,7 @@ bool TVerificaPubblicazione::PreparaDaIndice(const QString& url, bool conHash, c
         return true;
     }
     int status = 0;
-    const QByteArray testo = HttpGetBytes(NomeHash(url), &status);
+    const QByteArray testo = FLeggi(NomeHash(url), &status);
     if (status != 200) return Rifiuta(QStringLiteral("Hash non leggibile (HTTP %1)").arg(status));
     if (testo.size() != hash->Dimensione || QCryptographicHash::hash(testo, QCryptographicHash::Sha256).toHex() != hash->Sha256)
         return Rifiuta(QStringLiteral("Hash pubblicato diverso da quello dell'indice"));

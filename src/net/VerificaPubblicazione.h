@@ -16,6 +16,8 @@
 // relaxes that for servers that never showed an index (a signature is then
 // checked whenever one is published). Without a key, servers that publish
 // neither keep working.
+#include "net/HttpGetText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -43,7 +45,9 @@ public:
     // asked for, so that a file the server lacks stays a 404, and whatever
     // arrives is refused). `conHash` also reads its ".sha256" where the
     // server has no index. False: the file is to be refused (see Errore).
-    bool Prepara(const QString& url, bool conHash, TControllo controllo = TControllo::Firma);
+    // `leggi` reads what is published beside the file.
+    bool Prepara(const QString& url, bool conHash, TControllo controllo = TControllo::Firma,
+                 const TLeggiBytes& leggi = HttpGetBytes);
     // The received file, or bytes, against what Prepara found.
     bool VerificaFile(const QString& path);
     bool VerificaDati(const QByteArray& dati);
@@ -59,6 +63,7 @@ private:
     bool PreparaHash(const QString& url);
     bool PreparaDaIndice(const QString& url, bool conHash, const TIndicePubblicazione& indice);
 
+    TLeggiBytes FLeggi;
     QByteArray FChiave;
     QByteArray FFirma;       // empty: none published (or no key to check it with)
     QByteArray FHash;        // lower-case hex; empty: none published

@@ -7,6 +7,7 @@
 #include "common/Impostazioni.h"
 #include "net/VerificaPubblicazione.h"
 #include "pubblicazione/IndicePubblicazione.h"
+#include "net/VersioneApp.h"
 #include "support/PeFixture.h"
 #include "support/ProcessoFiglio.h"
 #include "support/ServerProcess.h"
@@ -328,5 +329,47 @@ TEST_F(Firma, TheRuleInForceIsLoggedAtStart) {
         const qsizetype prima = TestoLog().size();
         LogRegolaFirme();
         EXPECT_TRUE(TestoLog().mid(prima).contains(QString::fromUtf8(c.log))) << TestoLog().mid(prima).toStdString();
+    }
+}
+
+// Lookups run together keep each application's own answer and its own checks:
+// the index read once for all, or each file's signature read beside it.
+TEST_F(Firma, LookupsTogetherAnswerAndCheckEachApplicationAsAlone) {
+    for (const auto& [nome, versione] : {std::pair{"Altro", "1.0.0.0"}, std::pair{"Terzo", "3.2.0.0"}}) {
+        const QString exe = server.Root() + QStringLiteral("exe/%1.exe").arg(QLatin1String(nome));
+        ASSERT_TRUE(ScriviPe(exe, QString::fromLatin1(versione)));
+        ASSERT_TRUE(server.Publish({QStringLiteral("--sign"), chiave, exe}));
+    }
+    struct Caso {
+        const char* nome;
+        bool indice;
+        bool conChiave;
+        bool altroAccettato;  // its version file was rewritten after publishing
+        int statusAssente;    // 0: refused before it was asked for (no signature beside it)
+    };
+    const Caso casi[] = {
+        {"the server's index", true, true, false, 404},
+        {"each file's signature", false, true, false, 0},
+        {"no key: nothing checked", true, false, true, 404},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DimenticaIndici();
+        Pubblica(true);
+        if (!c.indice) SenzaIndice();
+        server.Write(QStringLiteral("quorvane/altro.ver"), "Altro|999|01062021\r\n");
+        Impostazioni(c.conChiave ? pubblica : QString(), QString());
+        const QList<TEsitoVersione> esiti = LeggiVersioniApp(
+            {QStringLiteral("Mondrix.exe"), QStringLiteral("Assente.exe"), QStringLiteral("Altro.exe"), QStringLiteral("Terzo.exe")});
+        ASSERT_EQ(esiti.size(), 4);
+        EXPECT_TRUE(esiti[0].Trovata);
+        EXPECT_EQ(esiti[0].Versione.intVersione, 2105);
+        EXPECT_FALSE(esiti[1].Trovata);
+        EXPECT_EQ(esiti[1].Status, c.statusAssente);
+        EXPECT_EQ(esiti[2].Trovata, c.altroAccettato);
+        EXPECT_EQ(esiti[2].Versione.intVersione, c.altroAccettato ? 999 : 0);
+        EXPECT_TRUE(esiti[3].Trovata);
+        EXPECT_EQ(esiti[3].Versione.NomeFile, QStringLiteral("Terzo"));
+        EXPECT_EQ(esiti[3].Versione.intVersione, 302);
     }
 }
