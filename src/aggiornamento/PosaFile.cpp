@@ -41,6 +41,7 @@ QString PreparaEseguibile(const TPosaFile& p) {
     const QString nomeOriginale = QFileInfo(p.FileOriginalUnzip).fileName();
     if (!p.isFileZip || nomeOriginale.isEmpty()) return {};
     const QString pronto = p.Cartella + p.NomeFileLocaleTmp + QStringLiteral(".exe");
+    if (p.EseguibileEstratto) return pronto;
     if (!EstraiVoceZip(p.Cartella + p.NomeFileLocaleTmp, nomeOriginale, pronto))
         throw EErroreSistema(QStringLiteral("L'archivio non contiene %1").arg(nomeOriginale), 0);
     return pronto;

@@ -20,6 +20,10 @@ struct TPosaFile {
     // isFileZip and FileOriginalUnzip as for the archive, it is placed as the
     // archive's would be, and there is no archive to unpack.
     QString EseguibilePronto{};
+    // The archive's executable is already beside its place (the staging
+    // name plus ".exe"), unpacked while the archive arrived and found to be
+    // the archive's own: it is not extracted again.
+    bool EseguibileEstratto = false;
     TPrecedente Precedente = TPrecedente::Old;
     int Copie = 100;
 };

@@ -3,6 +3,7 @@
 #include "aggiornamento/AggiornamentoDelta.h"
 #include "aggiornamento/NomiStaging.h"
 #include "common/Contesto.h"
+#include "common/EstrazioneInArrivo.h"
 #include "common/Log.h"
 #include "common/OperazioniFile.h"
 #include "common/Percorsi.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -144,10 +147,23 @@ TEsito<TAggiornato> Esegui(const TRichiestaAggiornamento& r, const TPiano& p, co
         QFile::remove(p.Cartella + p.File.Pronto);
         return Errore(TTipoErrore::Annullato, QStringLiteral("Annullato"), client.StatusCode());
     }
+    // The archive's executable is unpacked while the archive arrives, beside
+    // where PosaFile would extract it; it is used only once the archive has
+    // passed its checks and its directory names the same bytes.
+    std::optional<TEstrazioneInArrivo> estrazione;
+    bool estratto = false;
     if (!fatto.DaPatch) {
         if (annullato()) return Errore(TTipoErrore::Annullato, QStringLiteral("Annullato"));
+        const QString eseguibile = QFileInfo(p.EseguibileArchivio).fileName();
+        TOsservaArrivo osserva;
+        if (p.Archivio && !eseguibile.isEmpty()) {
+            estrazione.emplace(eseguibile, staging + QStringLiteral(".exe"));
+            osserva.DaCapo = [&] { estrazione->DaCapo(); };
+            osserva.Dati = [&](const char* dati, qint64 lunghezza) { estrazione->Aggiungi(dati, lunghezza); };
+        }
         QString perche;
-        const TScarico esito = ScaricaPubblicato(client, p.Url, staging, &perche);
+        const TScarico esito = ScaricaPubblicato(client, p.Url, staging, &perche, osserva);
+        estratto = esito == TScarico::Ricevuto && estrazione && estrazione->Completa(staging);
         if (esito != TScarico::Ricevuto) {
             QFile::remove(staging);
             const TErrore e = ErroreTrasferimento(esito, client, perche, annullato());
@@ -162,6 +178,7 @@ TEsito<TAggiornato> Esegui(const TRichiestaAggiornamento& r, const TPiano& p, co
     for (int i = 0; i < 10 && isFileInUso(daPosare); ++i) QThread::msleep(50);
     TPosaFile posa{p.Cartella, p.NomeLocale, p.File.Staging, p.File.Old, p.EseguibileArchivio, p.Archivio};
     if (fatto.DaPatch) posa.EseguibilePronto = p.File.Pronto;
+    posa.EseguibileEstratto = estratto;
     posa.Precedente = r.Precedente;
     QString errore;
     const bool posato = PosaFile(posa, &errore);

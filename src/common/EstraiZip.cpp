@@ -204,24 +204,49 @@ int EstraiZip(const QString& archivio, bool cancellaArchivio, const QString& tra
     return codice;
 }
 
+namespace {
+
+// The top-level file entry `nome` (compared without case), not a link.
+std::optional<zip_uint64_t> TrovaVoce(zip_t* za, const QString& nome) {
+    const zip_int64_t voci = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < voci; ++i) {
+        const auto indice = static_cast<zip_uint64_t>(i);
+        const char* n = zip_get_name(za, indice, ZIP_FL_ENC_GUESS);
+        if (!n) throw ErroreEstrazione{ErroreZip(za)};
+        const QString testo = QString::fromUtf8(n);
+        const auto parti = platform::ArchiveEntryParts(n);
+        const bool cartella = testo.endsWith(u'/') || testo.endsWith(u'\\');
+        if (parti && parti->size() == 1 && !cartella && !isCollegamento(za, indice) &&
+            StessoNome(QString::fromStdString(parti->front()), nome))
+            return indice;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool DescriviVoceZip(const QString& archivio, const QString& nome, quint32& crc, qint64& dimensione) {
+    try {
+        const Archivio za = Apri(archivio);
+        const auto indice = TrovaVoce(za.get(), nome);
+        zip_stat_t st;
+        if (!indice || zip_stat_index(za.get(), *indice, 0, &st) != 0 || (st.valid & (ZIP_STAT_CRC | ZIP_STAT_SIZE)) != (ZIP_STAT_CRC | ZIP_STAT_SIZE))
+            return false;
+        crc = st.crc;
+        dimensione = qint64(st.size);
+        return true;
+    } catch (const ErroreEstrazione&) {
+        return false;
+    }
+}
+
 bool EstraiVoceZip(const QString& archivio, const QString& nome, const QString& destinazione) {
     try {
         const Archivio za = Apri(archivio);
-        const zip_int64_t voci = zip_get_num_entries(za.get(), 0);
-        for (zip_int64_t i = 0; i < voci; ++i) {
-            const auto indice = static_cast<zip_uint64_t>(i);
-            const char* n = zip_get_name(za.get(), indice, ZIP_FL_ENC_GUESS);
-            if (!n) throw ErroreEstrazione{ErroreZip(za.get())};
-            const QString testo = QString::fromUtf8(n);
-            const auto parti = platform::ArchiveEntryParts(n);
-            const bool cartella = testo.endsWith(u'/') || testo.endsWith(u'\\');
-            if (!parti || parti->size() != 1 || cartella || isCollegamento(za.get(), indice) ||
-                !StessoNome(QString::fromStdString(parti->front()), nome))
-                continue;
-            EstraiVoce(za.get(), indice, destinazione);
-            return true;
-        }
-        return false;
+        const auto indice = TrovaVoce(za.get(), nome);
+        if (!indice) return false;
+        EstraiVoce(za.get(), *indice, destinazione);
+        return true;
     } catch (const ErroreEstrazione& e) {
         throw EErroreSistema(QStringLiteral("Estrazione di ") + nome + QStringLiteral(" da ") + archivio +
                                  QStringLiteral(" non riuscita: ") + e.testo,

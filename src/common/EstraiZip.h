@@ -17,3 +17,7 @@ int EstraiZip(const QString& archivio, bool cancellaArchivio, const QString& tra
 // to `destinazione`, complete or not at all. False when the archive has no
 // such entry; a damaged archive or a failed write throws EErroreSistema.
 bool EstraiVoceZip(const QString& archivio, const QString& nome, const QString& destinazione);
+
+// The size and CRC-32 the archive's directory gives the entry EstraiVoceZip
+// would write; false when there is none or the archive cannot be read.
+bool DescriviVoceZip(const QString& archivio, const QString& nome, quint32& crc, qint64& dimensione);

@@ -111,3 +111,46 @@ bool VerificaFirmaDati(const QByteArray& dati, const QByteArray& firma, const QB
                        static_cast<unsigned long long>(dati.size()));
     return VerificaFirma(stato, firma, pubblica);
 }
+
+struct TImprontaInArrivo::Stato {
+    EVP_MD_CTX* Sha256 = EVP_MD_CTX_new();
+    crypto_sign_state Firma{};
+    bool Rotto = false;
+};
+
+TImprontaInArrivo::TImprontaInArrivo(bool conFirma) : S(new Stato), FConFirma(conFirma) { Ricomincia(); }
+
+TImprontaInArrivo::~TImprontaInArrivo() {
+    EVP_MD_CTX_free(S->Sha256);
+    delete S;
+}
+
+void TImprontaInArrivo::Ricomincia() {
+    FByte = 0;
+    S->Rotto = !Pronta() || !S->Sha256 || EVP_DigestInit_ex(S->Sha256, EVP_sha256(), nullptr) != 1;
+    crypto_sign_init(&S->Firma);
+}
+
+void TImprontaInArrivo::Aggiungi(const char* dati, qint64 lunghezza) {
+    FByte += lunghezza;
+    if (S->Rotto) return;
+    S->Rotto = EVP_DigestUpdate(S->Sha256, dati, size_t(lunghezza)) != 1;
+    if (FConFirma)
+        crypto_sign_update(&S->Firma, reinterpret_cast<const unsigned char*>(dati), static_cast<unsigned long long>(lunghezza));
+}
+
+QByteArray TImprontaInArrivo::Sha256Hex() const {
+    if (S->Rotto) return {};
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> copia(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    unsigned char hash[EVP_MAX_MD_SIZE];
+    unsigned int lunghezza = 0;
+    if (!copia || EVP_MD_CTX_copy_ex(copia.get(), S->Sha256) != 1 || EVP_DigestFinal_ex(copia.get(), hash, &lunghezza) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(hash), int(lunghezza)).toHex();
+}
+
+bool TImprontaInArrivo::VerificaFirma(const QByteArray& firma, const QByteArray& pubblica) const {
+    if (S->Rotto || !FConFirma) return false;
+    crypto_sign_state copia = S->Firma;
+    return ::VerificaFirma(copia, firma, pubblica);
+}

@@ -28,3 +28,29 @@ QByteArray HashSha256File(const QString& path);
 // True only for a signature made by the public key's owner over exactly these bytes.
 bool VerificaFirmaFile(const QString& path, const QByteArray& firma, const QByteArray& pubblica);
 bool VerificaFirmaDati(const QByteArray& dati, const QByteArray& firma, const QByteArray& pubblica);
+
+// The SHA-256 and the prehashed signature state of bytes that arrive in
+// pieces, front to back: a download checked as it is written, with no
+// second reading of the file.
+class TImprontaInArrivo {
+public:
+    // `conFirma`: the signature state is kept too (it costs a second digest).
+    explicit TImprontaInArrivo(bool conFirma);
+    ~TImprontaInArrivo();
+    TImprontaInArrivo(const TImprontaInArrivo&) = delete;
+    TImprontaInArrivo& operator=(const TImprontaInArrivo&) = delete;
+
+    // From the first byte again (a transfer that starts over).
+    void Ricomincia();
+    void Aggiungi(const char* dati, qint64 lunghezza);
+    qint64 Byte() const { return FByte; }
+    // Of every byte added since the last start; empty when the digest failed.
+    QByteArray Sha256Hex() const;
+    bool VerificaFirma(const QByteArray& firma, const QByteArray& pubblica) const;
+
+private:
+    struct Stato;
+    Stato* S;
+    bool FConFirma;
+    qint64 FByte = 0;
+};

@@ -68,6 +68,7 @@ bool THttpClient::Get(const QString& url, QIODevice& out) {
             scritturaFallita = true;
             return false;
         }
+        if (OnScritti) OnScritti(dati, static_cast<qint64>(len));
         const bool dovutoPrimo = primo;
         if (primo) segnalati = letti = ByteGiaPresenti;
         primo = false;

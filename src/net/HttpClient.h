@@ -31,6 +31,8 @@ public:
     qint64 ByteGiaPresenti = 0;
     // Raised with the status and header lines of each reply before its body; false ends the transfer.
     std::function<bool(int status, const QList<QByteArray>& intestazioni)> OnRisposta;
+    // Raised with each block of the body once it is written to the device.
+    std::function<void(const char* dati, qint64 lunghezza)> OnScritti;
 
     // GETs Url into Out. The address is sent as given: callers replace its
     // blanks with "%20". Only a 2xx body is written, and Out is opened for

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <memory>
+
 namespace {
 
 // A broken connection is resumed this many times before the download fails.
@@ -44,6 +46,8 @@ bool LeggiContentRange(const QByteArray& testo, qint64& inizio, qint64& totale) 
 struct TRipresa {
     QFile& File;
     THttpClient& Client;
+    TVerificaPubblicazione& Verifica;
+    const TOsservaArrivo& Osserva;
     QByteArray Validatore;  // of the reply that began the file
     qint64 Totale = -1;     // its length; -1: not announced
     bool Cambiato = false;  // a resumed reply belongs to another state of the file
@@ -55,6 +59,8 @@ struct TRipresa {
         Totale = Intestazione(righe, "Content-Length").toLongLong(&ok);
         if (!ok) Totale = -1;
         Client.ByteGiaPresenti = 0;
+        Verifica.InArrivoDaCapo();
+        if (Osserva.DaCapo) Osserva.DaCapo();
         return File.resize(0) && File.seek(0);
     }
 
@@ -69,8 +75,14 @@ struct TRipresa {
 
 // The whole body into `out`, resuming after a broken connection where the
 // server can tell that its file is unchanged. True when it all arrived.
-bool Ricevi(THttpClient& client, const QString& url, QFile& out) {
-    TRipresa ripresa{out, client};
+bool Ricevi(THttpClient& client, const QString& url, QFile& out, TVerificaPubblicazione& verifica, const TOsservaArrivo& osserva) {
+    TRipresa ripresa{out, client, verifica, osserva};
+    // Checked while it is written: no second reading once it is whole.
+    client.OnScritti = [&verifica, &osserva](const char* dati, qint64 lunghezza) {
+        verifica.InArrivo(dati, lunghezza);
+        if (osserva.Dati) osserva.Dati(dati, lunghezza);
+    };
+    const std::unique_ptr<THttpClient, void (*)(THttpClient*)> staccaAlla(&client, [](THttpClient* c) { c->OnScritti = nullptr; });
     for (int tentativo = 0;; ++tentativo) {
         const qint64 presenti = tentativo == 0 || ripresa.Validatore.isEmpty() ? 0 : out.size();
         client.Intestazioni.clear();
@@ -102,7 +114,8 @@ bool Ricevi(THttpClient& client, const QString& url, QFile& out) {
 
 }  // namespace
 
-TScarico ScaricaPubblicato(THttpClient& client, const QString& url, const QString& staging, QString* errore) {
+TScarico ScaricaPubblicato(THttpClient& client, const QString& url, const QString& staging, QString* errore,
+                           const TOsservaArrivo& osserva) {
     const auto fallito = [&](TScarico esito, const QString& perche) {
         QFile::remove(staging);
         if (errore) *errore = perche;
@@ -114,7 +127,7 @@ TScarico ScaricaPubblicato(THttpClient& client, const QString& url, const QStrin
     QFile::remove(staging);
     {
         QFile out(staging);
-        if (!Ricevi(client, url, out))
+        if (!Ricevi(client, url, out, verifica, osserva))
             return fallito(TScarico::NonRicevuto, client.ErrorText().isEmpty() ? out.errorString() : client.ErrorText());
     }
     PassoPosa("ricevuto");

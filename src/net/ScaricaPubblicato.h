@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class THttpClient;
 
 enum class TScarico {
@@ -16,10 +18,18 @@ enum class TScarico {
     Rifiutato,    // what arrived, or what was published beside it, failed the checks
 };
 
+// Sees the staging file's bytes as they are written, front to back: an
+// archive can be unpacked during its transfer.
+struct TOsservaArrivo {
+    std::function<void()> DaCapo;  // the file is written again from its first byte
+    std::function<void(const char* dati, qint64 lunghezza)> Dati;
+};
+
 // GETs `url` with `client` (its events and time-outs are the caller's) into
 // the file `staging`. Unless it was received, the staging file is gone and
 // `errore` says why.
-TScarico ScaricaPubblicato(THttpClient& client, const QString& url, const QString& staging, QString* errore);
+TScarico ScaricaPubblicato(THttpClient& client, const QString& url, const QString& staging, QString* errore,
+                           const TOsservaArrivo& osserva = {});
 
 // GETs a small published file into memory: its bytes when the server
 // answered 200 and they passed the checks of `controllo`, else empty, with

@@ -52,6 +52,7 @@ bool TVerificaPubblicazione::Rifiuta(const QString& perche) {
 
 bool TVerificaPubblicazione::Prepara(const QString& url, bool conHash, TControllo controllo, const TLeggiBytes& leggi) {
     FLeggi = leggi;
+    FInArrivo.reset();
     FFirma.clear();
     FHash.clear();
     FDimensione = -1;
@@ -134,11 +135,25 @@ QString TVerificaPubblicazione::ErroreHash() const {
     return FHashDaIndice ? kDiversoDallIndice : QStringLiteral("Il file ricevuto non corrisponde al suo hash");
 }
 
+void TVerificaPubblicazione::InArrivoDaCapo() {
+    if (FInArrivo) FInArrivo->Ricomincia();
+}
+
+void TVerificaPubblicazione::InArrivo(const char* dati, qint64 lunghezza) {
+    if (FHash.isEmpty() && FFirma.isEmpty()) return;
+    if (!FInArrivo) FInArrivo = std::make_shared<TImprontaInArrivo>(!FFirma.isEmpty());
+    FInArrivo->Aggiungi(dati, lunghezza);
+}
+
 bool TVerificaPubblicazione::VerificaFile(const QString& path) {
     if (FNonElencato) return Rifiuta(kNonElencato);
-    if (FDimensione >= 0 && QFileInfo(path).size() != FDimensione) return Rifiuta(kDiversoDallIndice);
-    if (!FHash.isEmpty() && HashSha256File(path) != FHash) return Rifiuta(ErroreHash());
-    if (!FFirma.isEmpty() && !VerificaFirmaFile(path, FFirma, FChiave))
+    const qint64 dimensione = QFileInfo(path).size();
+    if (FDimensione >= 0 && dimensione != FDimensione) return Rifiuta(kDiversoDallIndice);
+    // What went by stands for the file only when all of the file went by.
+    const bool inArrivo = FInArrivo && FInArrivo->Byte() == dimensione;
+    if (!FHash.isEmpty() && (inArrivo ? FInArrivo->Sha256Hex() : HashSha256File(path)) != FHash) return Rifiuta(ErroreHash());
+    if (!FFirma.isEmpty() &&
+        !(inArrivo ? FInArrivo->VerificaFirma(FFirma, FChiave) : VerificaFirmaFile(path, FFirma, FChiave)))
         return Rifiuta(QStringLiteral("Firma non valida"));
     return true;
 }

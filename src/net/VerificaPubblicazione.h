@@ -21,6 +21,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class TImprontaInArrivo;
+
 struct TIndicePubblicazione;
 
 // Whether a file without a valid signature is refused: [SERVER]
@@ -48,6 +52,11 @@ public:
     // `leggi` reads what is published beside the file.
     bool Prepara(const QString& url, bool conHash, TControllo controllo = TControllo::Firma,
                  const TLeggiBytes& leggi = HttpGetBytes);
+    // The file's bytes as they are written to it, front to back, after
+    // Prepara; InArrivoDaCapo when it is written again from its start.
+    // VerificaFile then checks what went by instead of reading the file.
+    void InArrivoDaCapo();
+    void InArrivo(const char* dati, qint64 lunghezza);
     // The received file, or bytes, against what Prepara found.
     bool VerificaFile(const QString& path);
     bool VerificaDati(const QByteArray& dati);
@@ -71,4 +80,5 @@ private:
     bool FHashDaIndice = false;  // FHash is the index's
     bool FNonElencato = false;   // the server has an index that does not list the file
     QString FErrore;
+    std::shared_ptr<TImprontaInArrivo> FInArrivo;  // made at the first byte that goes by
 };
