@@ -287,10 +287,10 @@ TEST_P(MainFrmTest, ClosingCancelsTheDownloadsInFlightAndWaitsForTheirEndWithout
     EXPECT_GE(spazio, metrica.horizontalAdvance(f.frm->txLoading->Text()));
     SalvaScreenshot(f.frm.get(), "chiusura_in_attesa");
     // However long a placement takes, it is never left half done.
+    // Past the eleven firings an older guard gave up after (waited for: a loaded machine fires late).
     f.frm->tmChiudi.setInterval(5);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.frm->tmChiudiTag > 11; }, 10000));
     EXPECT_TRUE(f.frm->isVisible());
-    EXPECT_GT(f.frm->tmChiudiTag, 11);
     DownloadFinito(item.get());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.frm->isVisible(); }, 2000));
 }
