@@ -84,6 +84,23 @@ std::optional<QString> TIniFile::ReadString(const QString& section, const QStrin
     return std::nullopt;
 }
 
+QList<QPair<QString, QString>> TIniFile::ReadSection(const QString& section) const {
+    QMutexLocker lock(&FLock);
+    QList<QPair<QString, QString>> keys;
+    const auto lines = FFileName.isEmpty() ? std::nullopt : Load();
+    if (!lines) return keys;
+    bool inSection = false;
+    for (const QString& line : *lines) {
+        if (auto s = SectionOf(line)) {
+            inSection = Same(*s, section);
+            continue;
+        }
+        QString value;
+        if (auto k = inSection ? KeyOf(line, &value) : std::nullopt) keys.append({*k, value});
+    }
+    return keys;
+}
+
 bool TIniFile::KeyExists(const QString& section, const QString& key) const {
     return ReadString(section, key).has_value();
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +19,8 @@ public:
     // Absent when the file, section or key is missing or the file is unreadable.
     std::optional<QString> ReadString(const QString& section, const QString& key) const;
     bool KeyExists(const QString& section, const QString& key) const;
+    // The keys of a section with their values, in the file's order; empty when it is missing.
+    QList<QPair<QString, QString>> ReadSection(const QString& section) const;
     // False when the file could not be written; its previous content is then intact.
     bool WriteString(const QString& section, const QString& key, const QString& value);
 

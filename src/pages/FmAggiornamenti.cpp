@@ -7,9 +7,11 @@
 #include "common/Esecuzione.h"
 #include "common/Log.h"
 #include "common/VersioneFile.h"
+#include "common/VersioniSaltate.h"
 #include "net/GetLastVersionApp.h"
 #include "pages/ControlliPagina.h"
 #include "pages/IconaApplicazione.h"
+#include "pubblicazione/FileVersione.h"
 #include "ui/controls/TapFeedback.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/SwipeMenu.h"
@@ -35,6 +37,10 @@ constexpr TAlphaColor kRossoStato = 0xFFFF0000;
 const QString kBtAppdownload = QStringLiteral("btAppdownload");
 const QString kBtAnnulla = QStringLiteral("btAnnulla");
 const QString kBtRipristina = QStringLiteral("btRipristina");
+const QString kBtSalta = QStringLiteral("btSalta");
+const QString kTxAggiornata = QStringLiteral("txAppAggiornata");
+
+QString TestoCifre(int cifre) { return FormattaVersione(QString::number(cifre)); }
 
 void Mostra(QWidget* w, bool visibile) {
     if (w) w->setVisible(visibile);
@@ -192,10 +198,15 @@ void TfmAggiornamenti::RicevutaVersione(const QString& NomeApp, const QString& N
 }
 
 void TfmAggiornamenti::MostraStatoScheda(TuiListNode* card) {
-    const bool offerta = LeggiDatiInstallati(card) < card->ItemID;
+    const bool nuova = LeggiDatiInstallati(card) < card->ItemID;
+    const bool saltata = nuova && isVersioneSaltata(NomeLocale(card), card->ItemID);
+    const bool offerta = nuova && !saltata;
     if (offerta) AspettoAggiornaTutto(true);
     Mostra(Parte<QWidget>(card, kBtAppdownload), offerta);
-    Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), !offerta);
+    card->SetsValoreName(kTxAggiornata, saltata ? tr("Versione %1 saltata").arg(TestoCifre(card->ItemID)) : tr("Aggiornato"));
+    Mostra(Parte<QWidget>(card, kTxAggiornata), !offerta);
+    card->SetsValoreName(kBtSalta, saltata ? tr("Offri di nuovo") : tr("Salta questa versione"));
+    Mostra(Parte<QWidget>(card, kBtSalta), nuova);
     MostraRipristino(card);
 }
 
@@ -236,6 +247,8 @@ void TfmAggiornamenti::uiListNodeTap(TuiListNode* node, const QString& objName) 
         AnnullaRiga(node);
     } else if (objName == kBtRipristina) {
         RipristinaRiga(node);
+    } else if (objName == kBtSalta) {
+        SaltaRiga(node);
     }
 }
 
@@ -249,6 +262,7 @@ QString TfmAggiornamenti::NomeLocale(TuiListNode* card) const {
 
 void TfmAggiornamenti::AvviaDownload(TuiListNode* card) {
     Mostra(Parte<QWidget>(card, kBtAppdownload), false);
+    Mostra(Parte<QWidget>(card, kBtSalta), false);
     Mostra(Parte<QWidget>(card, kBtRipristina), false);
     AdottaNomeLocale(card);
     TRichiestaAggiornamento richiesta;
@@ -286,6 +300,24 @@ void TfmAggiornamenti::RipristinaRiga(TuiListNode* card) {
     if (AggiornaContatore() == 0) AspettoAggiornaTutto(QualcheOfferta());
 }
 
+void TfmAggiornamenti::SaltaRiga(TuiListNode* card) {
+    auto* bt = Parte<QWidget>(card, kBtSalta);
+    if (!bt || bt->isHidden()) return;
+    TapFeedback(bt, ColoreAccento(), 0.6);
+    const QString nome = NomeLocale(card);
+    if (isVersioneSaltata(nome, card->ItemID)) {
+        AnnullaSalto(nome);
+        Log(QStringLiteral("Versione ") + TestoCifre(card->ItemID) + QStringLiteral(" di ") + nome +
+            QStringLiteral(" di nuovo offerta"));
+    } else {
+        SaltaVersione(nome, card->ItemID);
+        Log(QStringLiteral("Versione ") + TestoCifre(card->ItemID) + QStringLiteral(" di ") + nome +
+            QStringLiteral(" saltata"));
+    }
+    MostraStatoScheda(card);
+    AggiornaContatore();
+}
+
 void TfmAggiornamenti::btAggiornaTuttoClick() {
     TapFeedback(btAggiornaTutto, ColoreAccento(), 0.6);
     for (TuiListNode* card : uiList->Nodes()) {
@@ -304,9 +336,10 @@ TuiListNode* TfmAggiornamenti::SchedaDi(QObject* aItemObj) const {
 
 void TfmAggiornamenti::InizioDownloadRiga(TItemDownload*, QObject* aItemObj) {
     if (TuiListNode* card = SchedaDi(aItemObj)) {
-        Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), false);
+        Mostra(Parte<QWidget>(card, kTxAggiornata), false);
         Mostra(Parte<QWidget>(card, kBtAppdownload), false);
         Mostra(Parte<QWidget>(card, kBtRipristina), false);
+        Mostra(Parte<QWidget>(card, kBtSalta), false);
         card->SetsValoreName(QStringLiteral("txPercentDone"), {});
         card->SetsValoreName(QStringLiteral("txAppAggiornamento"), tr("Aggiornamento"));
         Mostra(Parte<QWidget>(card, kBtAnnulla), true);
@@ -343,11 +376,13 @@ void TfmAggiornamenti::FineDownloadRiga(bool isAborted, QObject* aItemObj) {
         if (auto* ani = Parte<TAniIndicator>(card, QStringLiteral("aniDownload"))) ani->SetRunning(false);
         if (isAborted) {
             Mostra(Parte<QWidget>(card, kBtAppdownload), true);
+            Mostra(Parte<QWidget>(card, kBtSalta), true);
         } else {
             // Placed under the card's own name, whatever the file was called before.
             card->SetsValoreName(QStringLiteral("txFileNameExists"), NomeLocale(card));
             LeggiDatiInstallati(card);
-            Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), true);
+            card->SetsValoreName(kTxAggiornata, tr("Aggiornato"));
+            Mostra(Parte<QWidget>(card, kTxAggiornata), true);
             Mostra(Parte<QWidget>(card, QStringLiteral("layImageDone")), true);
         }
         MostraRipristino(card);

@@ -83,6 +83,7 @@ public:
     TText* txAppVersion = nullptr;
     TText* btRipristina = nullptr;  // puts the ".old" copy back
     TText* txAppDescription = nullptr;
+    TText* btSalta = nullptr;  // sets the offered version aside, or offers it again
     TRectangle* btAppdownload = nullptr;
     TText* txAppLastVersion = nullptr;
     TImage* imgAppLastVersion = nullptr;
@@ -106,6 +107,8 @@ public:
     void AnnullaRiga(TuiListNode* card);
     // Puts the card's previous version (its ".old" copy) back in place.
     void RipristinaRiga(TuiListNode* card);
+    // Sets the card's offered version aside, or offers it again.
+    void SaltaRiga(TuiListNode* card);
     void btAggiornaTuttoClick();
     void btInterrompiTuttoClick();
     void Rectangle3Click();

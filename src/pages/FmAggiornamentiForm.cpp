@@ -196,9 +196,19 @@ void TfmAggiornamenti::CreaModelloScheda() {
     btRipristina->SetHorzAlign(taTrailing);
     btRipristina->hide();
     txAppDescription = Testo(exAppUpdate, QStringLiteral("txAppDescription"), {}, 12, kGrigio);
-    txAppDescription->setGeometry(8, 80, 246, 56);
+    txAppDescription->setGeometry(8, 80, 246, 36);
     txAppDescription->SetWordWrap(true);
     txAppDescription->SetVertAlign(taLeading);
+
+    // Over the offer: the way to set it aside, or to have it back.
+    btSalta = Testo(exAppUpdate, QStringLiteral("btSalta"), tr("Salta questa versione"), 13, kBlu,
+                    QStringLiteral("Calibri"));
+    btSalta->SetHitTest(true);
+    btSalta->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(btSalta);
+    btSalta->setGeometry(104, 116, 150, 20);
+    btSalta->SetHorzAlign(taTrailing);
+    btSalta->hide();
 
     // The bottom line of the card shows one of: the offer, "Aggiornato", the download.
     const QRect riga(15, 138, 231, 28);

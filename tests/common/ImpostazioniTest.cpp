@@ -63,6 +63,13 @@ TEST_F(Settings, WritingKeepsTheOtherLinesByteForByte) {
     }
 }
 
+TEST_F(Settings, ASectionReadsWholeInTheFilesOrderWithoutCommentsOrOtherSections) {
+    home.Write("Quorvane.ini", "[SALTA]\r\nMondrix=2105\r\n[salta]\r\n; note\r\n Korva = 7 \r\nEbranil=\r\n[X]\r\nk=v\r\n");
+    const QList<QPair<QString, QString>> attese{{"Mondrix", "2105"}, {"Korva", "7"}, {"Ebranil", ""}};
+    EXPECT_EQ(IniApplicazione().ReadSection("Salta"), attese);
+    EXPECT_TRUE(IniApplicazione().ReadSection("ASSENTE").isEmpty());
+}
+
 TEST_F(Settings, UnreadableValuesGiveTheDefault) {
     home.Write("Quorvane.ini", "[A]\nN=abc\nB=yes\nD=31/02/2024\nOK=12\nDate=05/03/2024\n");
     EXPECT_EQ(IniInt("A", "N", 3), 3);

@@ -382,6 +382,55 @@ TEST_F(Aggiornamenti, ARevertPutsThePreviousVersionBackAndCanItselfBeUndone) {
     EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Tutto aggiornato");
 }
 
+// A skipped offer stays aside across loads of the list and "Aggiorna tutto"
+// leaves it, until the card offers it again or a newer version is published.
+TEST_F(Aggiornamenti, ASkippedVersionIsLeftAloneUntilOfferedAgainOrSucceeded) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.10.0.0", "1.10.0.0"}}));
+    ASSERT_TRUE(AttendiSchede(2));
+    const QByteArray vecchio = home->Read("Mondrix.exe");
+    TuiListNode* card = Scheda("Mondrix.exe");
+    EXPECT_FALSE(Visibile(Scheda("Ebranil.exe"), "btSalta"));  // nothing offered, nothing to skip
+    ASSERT_TRUE(Visibile(card, "btSalta"));
+    EXPECT_EQ(Testo(card, "btSalta"), "Salta questa versione");
+
+    Clic(card->FindObj("btSalta"));
+    EXPECT_FALSE(Visibile(card, "btAppdownload"));
+    EXPECT_TRUE(Visibile(card, "txAppAggiornata"));
+    EXPECT_EQ(Testo(card, "txAppAggiornata"), "Versione 21.05 saltata");
+    EXPECT_EQ(Testo(card, "btSalta"), "Offri di nuovo");
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Tutto aggiornato");
+    EXPECT_TRUE(home->Read("Quorvane.ini").contains("[SALTA]\r\nMondrix=2105"));
+    SalvaScreenshot(frm.get(), "aggiornamenti_versione_saltata");
+
+    // Remembered: a new load of the list keeps it aside, and "Aggiorna tutto" does nothing.
+    pagina->Rectangle3Click();
+    ASSERT_TRUE(AttendiSchede(2));
+    card = Scheda("Mondrix.exe");
+    EXPECT_EQ(Testo(card, "txAppAggiornata"), "Versione 21.05 saltata");
+    Clic(pagina->btAggiornaTutto);
+    EXPECT_EQ(pagina->ListaAggiornamenti->Count(), 0);
+    EXPECT_EQ(home->Read("Mondrix.exe"), vecchio);
+
+    // Offered again from the card.
+    Clic(card->FindObj("btSalta"));
+    EXPECT_TRUE(Visibile(card, "btAppdownload"));
+    EXPECT_FALSE(Visibile(card, "txAppAggiornata"));
+    EXPECT_EQ(Testo(card, "btSalta"), "Salta questa versione");
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Aggiorna tutto");
+
+    // Skipped again, then a newer version is published: that one is offered.
+    Clic(card->FindObj("btSalta"));
+    const QString nuovo = server->Root() + QStringLiteral("exe/Mondrix.exe");
+    ASSERT_TRUE(ScriviPe(nuovo, "21.6.0.0", "Mondrix.exe (prova)"));
+    ASSERT_TRUE(server->Publish({nuovo}));
+    pagina->Rectangle3Click();
+    ASSERT_TRUE(AttendiSchede(2));
+    card = Scheda("Mondrix.exe");
+    EXPECT_TRUE(Visibile(card, "btAppdownload"));
+    EXPECT_EQ(Testo(card, "txAppLastVersion"), "Disponibile versione 21.06");
+    EXPECT_EQ(Testo(card, "btSalta"), "Salta questa versione");
+}
+
 // An update cut short by the program's end left its staging files: they go
 // when the cards load, the user's own "~" files stay.
 TEST_F(Aggiornamenti, LeftoversOfAnInterruptedUpdateGoWhenTheCardsLoad) {

@@ -66,6 +66,7 @@ TEST_F(Inglese, TheMainPagesSpeakEnglishWhileServerTextsStayAsTheyAre) {
     EXPECT_EQ(aggiornamenti->txBtnAggiornaTutto->Text(), "Update all");
     EXPECT_EQ(scheda->GetsValoreName("txAppVersion"), "version 21.04");
     EXPECT_EQ(scheda->GetsValoreName("txAppLastVersion"), "Version 21.05 available");
+    EXPECT_EQ(scheda->GetsValoreName("btSalta"), "Skip this version");
     SalvaScreenshot(frm.get(), "inglese-aggiornamenti");
 
     Clic(frm->layMasterMenu, QPoint(12, 20));

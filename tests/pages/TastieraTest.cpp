@@ -129,6 +129,26 @@ TEST_F(Tastiera, EnterOnACardDownloadsAsATapDoes) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheda->GetsValoreName("txAppVersion") == "versione 21.05"; }, 60000));
 }
 
+TEST_F(Tastiera, SpaceSkipsTheOfferAndOffersItAgain) {
+    TuiListNode* scheda = pagina->uiList->Nodes().value(0);
+    ASSERT_NE(scheda, nullptr);
+    QWidget* salta = scheda->FindObj("btSalta");
+    ASSERT_NE(salta, nullptr);
+    EXPECT_EQ(LeggiAccessibile(salta).ruolo, QAccessible::Button);
+    EXPECT_EQ(LeggiAccessibile(salta).nome, "Salta questa versione");
+    ASSERT_TRUE(TabFino(salta));
+    Premi(Qt::Key_Space);
+    EXPECT_FALSE(scheda->FindObj("btAppdownload")->isVisible());
+    EXPECT_EQ(Focus(), salta);
+    EXPECT_EQ(LeggiAccessibile(salta).nome, "Offri di nuovo");
+    EXPECT_GT(PuntiDellAnello(salta), 20);
+    QTest::qWait(400);  // the press's feedback fades
+    SalvaScreenshot(frm.get(), "tastiera-versione-saltata");
+    Premi(Qt::Key_Space);
+    EXPECT_TRUE(scheda->FindObj("btAppdownload")->isVisible());
+    EXPECT_EQ(LeggiAccessibile(salta).nome, "Salta questa versione");
+}
+
 TEST_F(Tastiera, TheFocusRingShowsAfterKeysAndNotAfterTaps) {
     // A tap on a card's download hides the control it pressed; wherever the
     // focus goes then, it shows no ring.

@@ -214,6 +214,18 @@ Continue?</translation>
         <source>Annulla</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Versione %1 saltata</source>
+        <translation>Version %1 skipped</translation>
+    </message>
+    <message>
+        <source>Offri di nuovo</source>
+        <translation>Offer again</translation>
+    </message>
+    <message>
+        <source>Salta questa versione</source>
+        <translation>Skip this version</translation>
+    </message>
 </context>
 <context>
     <name>TfmMsg</name>
