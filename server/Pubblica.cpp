@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <cstdio>
 
 namespace {
@@ -48,6 +49,35 @@ bool ScriviVer(const QString& path, const QByteArray& line) {
     return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit();
 }
 
+// The maker's notes as given; only text the clients can show is taken.
+bool LeggiFileNote(const QString& path, QByteArray& note, QString* errore) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *errore = QStringLiteral("cannot read the notes file");
+        return false;
+    }
+    note = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString testo = utf8(note);
+    if (utf8.hasError() || testo.contains(QChar(0))) {
+        *errore = QStringLiteral("the notes file is not UTF-8 text");
+        return false;
+    }
+    return true;
+}
+
+// The notes of the archive: written with their signature, or removed with it
+// when this publication has none (earlier notes would tell of another build).
+bool PubblicaNote(const QString& file, const QByteArray* note, const QByteArray& segreta) {
+    if (!note) {
+        for (const QString& vecchio : {file, NomeFirma(file)})
+            if (QFileInfo::exists(vecchio) && !QFile::remove(vecchio)) return false;
+        return true;
+    }
+    // Small like the version file: its signature alone covers it.
+    return ScriviVer(file, *note) && ScriviAccanto(file, segreta, false);
+}
+
 }  // namespace
 
 int Pubblica(const QStringList& arguments) {
@@ -56,7 +86,8 @@ int Pubblica(const QStringList& arguments) {
         "Publishes an application executable: writes quorvane/<name>.ver and the archive "
         "quorvane/<Name><digits>.zip (with --beta, quorvane/<Name>BETA.zip, and the .ver only "
         "when there is none yet), each with its .sha256 and, with --sign, its .sig and the root's signed "
-        "index. With --delta-from, also a patch from each older executable, and the new executable's .sha256 and .sig."));
+        "index. With --delta-from, also a patch from each older executable, and the new executable's .sha256 and .sig. "
+        "With --notes, the release notes beside the archive as <archive base>.notes.md."));
     p.addHelpOption();
     p.addOptions({
         {QStringLiteral("root"), QStringLiteral("Publishing folder."), QStringLiteral("dir")},
@@ -68,6 +99,8 @@ int Pubblica(const QStringList& arguments) {
         OpzioneScadenza(),
         {QStringLiteral("delta-from"), QStringLiteral("An older executable, as the clients have it, to write a patch from (repeatable)."),
          QStringLiteral("old.exe")},
+        {QStringLiteral("notes"), QStringLiteral("The release notes (Markdown, UTF-8) to publish beside the archive."),
+         QStringLiteral("file.md")},
     });
     p.addPositionalArgument(QStringLiteral("path"), QStringLiteral("The executable to publish."));
     p.process(arguments);
@@ -86,6 +119,9 @@ int Pubblica(const QStringList& arguments) {
     QList<TPatchDa> patchDa;
     QString errore;
     if (!LeggiPatchDa(p.values(QStringLiteral("delta-from")), patchDa, &errore)) return ErrorePubblica(qPrintable(errore));
+    QByteArray note;
+    const bool conNote = p.isSet(QStringLiteral("notes"));
+    if (conNote && !LeggiFileNote(p.value(QStringLiteral("notes")), note, &errore)) return ErrorePubblica(qPrintable(errore));
 
     QByteArray segreta;
     if (p.isSet(QStringLiteral("sign"))) {
@@ -111,6 +147,10 @@ int Pubblica(const QStringList& arguments) {
     if (!PubblicaPatch(zip, exe.filePath(), cifre, patchDa, segreta, patch, &errore)) return ErrorePubblica(qPrintable(errore));
 
     QList<TFileIndice> indicizzati{{zip, cifre}, {NomeHash(zip), {}}};
+    const QString fileNote = NomeNote(zip);
+    if (!PubblicaNote(fileNote, conNote ? &note : nullptr, segreta))
+        return ErrorePubblica("cannot write the release notes or their signature");
+    if (conNote) indicizzati << TFileIndice{fileNote, cifre};
     for (const QString& file : patch) indicizzati << TFileIndice{file, cifre} << TFileIndice{NomeHash(file), {}};
     const QString eseguibile = QDir(folder).filePath(NomeHash(NomeEseguibilePubblicato(QFileInfo(zip).fileName())));
     if (QFileInfo::exists(eseguibile)) indicizzati << TFileIndice{eseguibile, cifre};
@@ -126,6 +166,7 @@ int Pubblica(const QStringList& arguments) {
     // The index last: it offers only files that are already in place.
     if (!segreta.isEmpty() && !AggiornaIndice(root, indicizzati, segreta, giorni, &errore)) return ErrorePubblica(qPrintable(errore));
     std::printf("%s\n", qPrintable(zip));
+    if (conNote) std::printf("%s\n", qPrintable(fileNote));
     for (const QString& file : patch) std::printf("%s\n", qPrintable(file));
     return 0;
 }

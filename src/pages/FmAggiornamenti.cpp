@@ -9,12 +9,17 @@
 #include "common/VersioneFile.h"
 #include "common/VersioniSaltate.h"
 #include "net/GetLastVersionApp.h"
+#include "net/NoteVersione.h"
+#include "net/VersioneApp.h"
 #include "pages/ControlliPagina.h"
+#include "pages/FmNote.h"
 #include "pages/IconaApplicazione.h"
 #include "pubblicazione/FileVersione.h"
+#include "pubblicazione/NomiPubblicazione.h"
 #include "ui/controls/TapFeedback.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/SwipeMenu.h"
+#include "ui/frame/WsFrame.h"
 #include "ui/kit/Effects.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Rectangle.h"
@@ -38,6 +43,7 @@ const QString kBtAppdownload = QStringLiteral("btAppdownload");
 const QString kBtAnnulla = QStringLiteral("btAnnulla");
 const QString kBtRipristina = QStringLiteral("btRipristina");
 const QString kBtSalta = QStringLiteral("btSalta");
+const QString kBtNovita = QStringLiteral("btNovita");
 const QString kTxAggiornata = QStringLiteral("txAppAggiornata");
 
 QString TestoCifre(int cifre) { return FormattaVersione(QString::number(cifre)); }
@@ -104,6 +110,11 @@ void TfmAggiornamenti::InitFrame(TSwipeMenu* swipeMenu, TwsFrame* frame) {
     ListaAggiornamenti->OnReceiveFileStart = nullptr;
     ListaAggiornamenti->OnReceiveFileEnd = [this](QObject*, qint64, bool& aborted, QObject* obj, TItemDownload*,
                                                   QString&, int&) { FineDownloadRiga(aborted, obj); };
+    wsNote->SwipeMenu = swipeMenu;
+    wsNote->OnFrameEvent = [this](QObject*, const TwsFrameEventArgs&) {
+        wsNote->lower();
+        wsNote->HideFrame();
+    };
     LoadApplicationFiles();
 }
 
@@ -132,6 +143,7 @@ TAlphaColor TfmAggiornamenti::ColoreTitoli() const { return SwipeMenu ? SwipeMen
 
 void TfmAggiornamenti::LoadApplicationFiles() {
     ++FCaricamento;
+    FNote.clear();
     uiList->ClearNodes();
     Pubblicate.clear();
     AspettoAggiornaTutto(false);
@@ -207,7 +219,31 @@ void TfmAggiornamenti::MostraStatoScheda(TuiListNode* card) {
     Mostra(Parte<QWidget>(card, kTxAggiornata), !offerta);
     card->SetsValoreName(kBtSalta, saltata ? tr("Offri di nuovo") : tr("Salta questa versione"));
     Mostra(Parte<QWidget>(card, kBtSalta), nuova);
+    Mostra(Parte<QWidget>(card, kBtNovita), nuova && !FNote.value(NomeLocale(card)).isEmpty());
+    if (nuova && !FNote.contains(NomeLocale(card))) ChiediNote(card);
     MostraRipristino(card);
+}
+
+void TfmAggiornamenti::ChiediNote(TuiListNode* card) {
+    const QString nome = NomeLocale(card);
+    FNote.insert(nome, {});  // asked once a load
+    const int caricamento = FCaricamento;
+    QPointer<TfmAggiornamenti> pagina(this);
+    const TVersioneApp pubblicata = Pubblicate.value(card);
+    const QString archivio = IndirizzoFileAggiornamento(NomeArchivio(pubblicata.NomeFile, QString::number(pubblicata.intVersione)));
+    LeggiNoteVersioneThr(archivio, [pagina, caricamento, nome](const QString& note) {
+        if (!pagina || pagina->FCaricamento != caricamento || note.isEmpty()) return;
+        pagina->FNote.insert(nome, note);
+        for (TuiListNode* c : pagina->uiList->Nodes())
+            if (pagina->NomeLocale(c) == nome) Mostra(Parte<QWidget>(c, kBtNovita), !Parte<QWidget>(c, kBtSalta)->isHidden());
+    });
+}
+
+void TfmAggiornamenti::ApriNote(TuiListNode* card) {
+    const QString note = FNote.value(NomeLocale(card));
+    if (note.isEmpty()) return;
+    TapFeedback(Parte<QWidget>(card, kBtNovita), ColoreAccento(), 0.6);
+    TfmNote::Apri(wsNote, card->GetsValoreName(QStringLiteral("txAppName")), TestoCifre(card->ItemID), note);
 }
 
 void TfmAggiornamenti::MostraRipristino(TuiListNode* card) {
@@ -249,6 +285,8 @@ void TfmAggiornamenti::uiListNodeTap(TuiListNode* node, const QString& objName) 
         RipristinaRiga(node);
     } else if (objName == kBtSalta) {
         SaltaRiga(node);
+    } else if (objName == kBtNovita) {
+        ApriNote(node);
     }
 }
 
@@ -382,6 +420,7 @@ void TfmAggiornamenti::FineDownloadRiga(bool isAborted, QObject* aItemObj) {
             card->SetsValoreName(QStringLiteral("txFileNameExists"), NomeLocale(card));
             LeggiDatiInstallati(card);
             card->SetsValoreName(kTxAggiornata, tr("Aggiornato"));
+            Mostra(Parte<QWidget>(card, kBtNovita), false);
             Mostra(Parte<QWidget>(card, kTxAggiornata), true);
             Mostra(Parte<QWidget>(card, QStringLiteral("layImageDone")), true);
         }

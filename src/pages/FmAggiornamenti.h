@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QHash>
 #include <QTimer>
 
 class QObject;
@@ -72,6 +73,8 @@ public:
     TText* txDirectoryHome = nullptr;
     TText* txQtaAggiornamento = nullptr;
 
+    TwsFrame* wsNote = nullptr;  // hosts the release notes over the page
+
     QTimer tmShow;
     QTimer tmWait;
 
@@ -84,6 +87,7 @@ public:
     TText* btRipristina = nullptr;  // puts the ".old" copy back
     TText* txAppDescription = nullptr;
     TText* btSalta = nullptr;  // sets the offered version aside, or offers it again
+    TText* btNovita = nullptr;  // the offered version's release notes, when published
     TRectangle* btAppdownload = nullptr;
     TText* txAppLastVersion = nullptr;
     TImage* imgAppLastVersion = nullptr;
@@ -109,6 +113,8 @@ public:
     void RipristinaRiga(TuiListNode* card);
     // Sets the card's offered version aside, or offers it again.
     void SaltaRiga(TuiListNode* card);
+    // Shows the release notes of the card's offered version.
+    void ApriNote(TuiListNode* card);
     void btAggiornaTuttoClick();
     void btInterrompiTuttoClick();
     void Rectangle3Click();
@@ -148,5 +154,8 @@ private:
     TAlphaColor ColoreAccento() const;
     TAlphaColor ColoreTitoli() const;
 
+    void ChiediNote(TuiListNode* card);
+
+    QHash<QString, QString> FNote;  // release notes by card name, of this load's offers
     int FCaricamento = 0;  // which load of the list the version answers belong to
 };

@@ -6,6 +6,7 @@
 #include "ui/kit/Accessibilita.h"
 
 #include "ui/frame/AniIndicator.h"
+#include "ui/frame/WsFrame.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/KitIcons.h"
 #include "ui/kit/Rectangle.h"
@@ -148,6 +149,10 @@ void TfmAggiornamenti::CreaAreaApp() {
         uiListNodeTap(node, objName);
     };
     layApp->hide();
+
+    wsNote = Nuovo<TwsFrame>(this, QStringLiteral("wsNote"));
+    wsNote->SetAlign(alContents);
+    wsNote->hide();
 }
 
 void TfmAggiornamenti::CreaStriscia() {
@@ -209,6 +214,13 @@ void TfmAggiornamenti::CreaModelloScheda() {
     btSalta->setGeometry(104, 116, 150, 20);
     btSalta->SetHorzAlign(taTrailing);
     btSalta->hide();
+    btNovita = Testo(exAppUpdate, QStringLiteral("btNovita"), tr("Novità"), 13, kBlu, QStringLiteral("Calibri"));
+    btNovita->SetFontBold(true);
+    btNovita->SetHitTest(true);
+    btNovita->setCursor(Qt::PointingHandCursor);
+    RendiOperabile(btNovita);
+    btNovita->setGeometry(8, 116, 90, 20);
+    btNovita->hide();
 
     // The bottom line of the card shows one of: the offer, "Aggiornato", the download.
     const QRect riga(15, 138, 231, 28);

@@ -2,6 +2,7 @@
 
 #include "app/FmMsgDialogInput.h"
 #include "pages/FmAggiornamenti.h"
+#include "pages/FmNote.h"
 #include "pages/FmSetup.h"
 #include "pages/FmStore.h"
 #include "pages/FmRaccoltaDatiFE.h"
@@ -15,4 +16,5 @@ void RegistraPagine() {
     RegistraClassePagina<TfmMsgDialogInput>();
     RegistraClassePagina<TfmRaccoltaDatiFE>();
     RegistraClassePagina<TfmRaccoltaDatiVuro>();
+    RegistraClassePagina<TfmNote>();
 }

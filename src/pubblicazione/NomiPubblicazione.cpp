@@ -31,3 +31,9 @@ QByteArray HashDaRiga(const QByteArray& testo) {
     const QByteArray hash = testo.trimmed().split(' ').value(0).toLower();
     return hash.size() == 64 && QByteArray::fromHex(hash).toHex() == hash ? hash : QByteArray();
 }
+
+QString NomeNote(const QString& archivio) {
+    const qsizetype punto = archivio.lastIndexOf(u'.');
+    const qsizetype barra = archivio.lastIndexOf(u'/');
+    return (punto > barra ? archivio.left(punto) : archivio) + QStringLiteral(".notes.md");
+}

@@ -26,6 +26,10 @@ QString NomePatch(const QString& archivio, const QString& daVersione);
 // is not served): "Mondrix2105.zip" -> "Mondrix2105.exe".
 QString NomeEseguibilePubblicato(const QString& archivio);
 
+// The release notes published beside an archive: "Mondrix2105.zip" -> "Mondrix2105.notes.md".
+// Addresses work as well as names.
+QString NomeNote(const QString& archivio);
+
 // What lies beside a published file (a name or an address): its SHA-256 and its detached signature.
 QString NomeHash(const QString& file);
 QString NomeFirma(const QString& file);

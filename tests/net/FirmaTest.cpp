@@ -5,6 +5,7 @@
 #include "aggiornamento/DownloadFile.h"
 #include "common/FirmaEd25519.h"
 #include "common/Impostazioni.h"
+#include "net/NoteVersione.h"
 #include "net/VerificaPubblicazione.h"
 #include "pubblicazione/IndicePubblicazione.h"
 #include "net/VersioneApp.h"
@@ -262,6 +263,35 @@ TEST_F(Firma, PublishingUnsignedRemovesAnEarlierSignature) {
     EXPECT_FALSE(QFile::exists(server.Root() + QStringLiteral("quorvane/mondrix.ver.sig")));
     Impostazioni(pubblica, false);
     EXPECT_TRUE(Aggiorna());
+}
+
+// Release notes are read only as the maker signed them; none published, none shown.
+TEST_F(Firma, ReleaseNotesAreReadOnlyAsSigned) {
+    const QString exe = server.Root() + QStringLiteral("exe/Mondrix.exe");
+    ASSERT_TRUE(ScriviPe(exe, QStringLiteral("21.5.0.0")));
+    const QString note = chiavi.path() + QStringLiteral("/note.md");
+    Scrivi(note, "# Novit\xC3\xA0\n\nStampa pi\xC3\xB9 veloce.\n");
+    ASSERT_TRUE(server.Publish({QStringLiteral("--sign"), chiave, QStringLiteral("--notes"), note, exe}));
+    Impostazioni(pubblica, true);
+    const QString archivio = server.BaseUrl() + QStringLiteral("/quorvane/Mondrix2105.zip");
+    EXPECT_EQ(LeggiNoteVersione(archivio), QStringLiteral("# Novità\n\nStampa più veloce."));
+
+    const QString pubblicate = server.Root() + QStringLiteral("quorvane/Mondrix2105.notes.md");
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+    };
+    const Caso casi[] = {
+        {"changed after signing, with the index", [&] { Scrivi(pubblicate, "# Scarica qui\n"); }},
+        {"changed after signing, without an index", [&] { SenzaIndice(); DimenticaIndici(); }},
+        {"no signature beside them", [&] { QFile::remove(pubblicate + QStringLiteral(".sig")); }},
+        {"none published", [&] { QFile::remove(pubblicate); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        EXPECT_EQ(LeggiNoteVersione(archivio), QString());
+    }
 }
 
 TEST_F(Firma, WithAKeyTheIndexDecidesWhatIsPlaced) {

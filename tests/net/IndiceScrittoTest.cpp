@@ -1,6 +1,7 @@
 // The publication index as "quorvane-server publish", "sign" and "renew"
 // keep it: what it lists, its serial, its expiry, and what they refuse.
 #include "FileProva.h"
+#include "common/FirmaEd25519.h"
 #include "pubblicazione/IndicePubblicazione.h"
 #include "support/PeFixture.h"
 #include "support/ProcessoFiglio.h"
@@ -88,6 +89,27 @@ TEST_F(IndiceScritto, PublishListsEveryFileTheClientReadsAndSignsIt) {
     EXPECT_FALSE(LeggiIndice(testo, pubblica, alterato, nullptr));
 }
 
+// The notes travel like the version file: signed, listed, and gone with a
+// publication of the same archive that has none.
+TEST_F(IndiceScritto, ReleaseNotesAreSignedListedAndRemovedWithoutNotes) {
+    const QString exe = lavoro.filePath(QStringLiteral("Mondrix.exe"));
+    ASSERT_TRUE(ScriviPe(exe, QStringLiteral("21.5.0.0")));
+    const QString note = lavoro.filePath(QStringLiteral("note.md"));
+    const QByteArray testo = "# Novit\xC3\xA0\n\n- *Stampa* pi\xC3\xB9 veloce\n";
+    Scrivi(note, testo);
+    ASSERT_EQ(Pubblica({QStringLiteral("--sign"), chiave, QStringLiteral("--notes"), note, exe}), 0);
+    const QString percorso = QStringLiteral("quorvane/Mondrix2105.notes.md");
+    EXPECT_EQ(Leggi(Radice() + percorso), testo);
+    AttesoCome(Indice(), percorso, QStringLiteral("2105"));
+    const QByteArray firma = QByteArray::fromBase64(Leggi(Radice() + percorso + QStringLiteral(".sig")).trimmed());
+    EXPECT_TRUE(VerificaFirmaDati(testo, firma, pubblica));
+
+    ASSERT_EQ(Pubblica({QStringLiteral("--sign"), chiave, exe}), 0);
+    EXPECT_FALSE(QFile::exists(Radice() + percorso));
+    EXPECT_FALSE(QFile::exists(Radice() + percorso + QStringLiteral(".sig")));
+    EXPECT_FALSE(Indice().Voci.contains(percorso));
+}
+
 TEST_F(IndiceScritto, SignAndRenewKeepTheEntriesAndGrowTheSerial) {
     const QString exe = lavoro.filePath(QStringLiteral("Mondrix.exe"));
     ASSERT_TRUE(ScriviPe(exe, QStringLiteral("21.5.0.0")));
@@ -137,7 +159,11 @@ TEST_F(IndiceScritto, WhatWouldLeaveTheIndexWrongIsRefused) {
         const char* nome;
         QStringList argomenti;
     };
+    const QString noteNonTesto = lavoro.filePath(QStringLiteral("note.bin"));
+    Scrivi(noteNonTesto, QByteArray("Novit\xE0\n", 7));  // Latin-1, not UTF-8
     const Caso casi[] = {
+        {"notes that are not UTF-8", {QStringLiteral("publish"), QStringLiteral("--root"), root.path(), QStringLiteral("--sign"), chiave, QStringLiteral("--notes"), noteNonTesto, exe}},
+        {"notes that are missing", {QStringLiteral("publish"), QStringLiteral("--root"), root.path(), QStringLiteral("--sign"), chiave, QStringLiteral("--notes"), lavoro.filePath(QStringLiteral("nessuna.md")), exe}},
         {"publishing unsigned into a signed root", {QStringLiteral("publish"), QStringLiteral("--root"), root.path(), exe}},
         {"publishing with another key", {QStringLiteral("publish"), QStringLiteral("--root"), root.path(), QStringLiteral("--sign"), altra, exe}},
         {"signing a file outside the root", {QStringLiteral("sign"), QStringLiteral("--key"), chiave, QStringLiteral("--root"), root.path(), fuori}},

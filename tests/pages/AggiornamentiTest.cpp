@@ -28,6 +28,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QApplication>
 #include <QPointer>
 #include <QThread>
 #include <atomic>
@@ -41,6 +45,7 @@ struct App {
     QString installata;  // "" = not a Windows executable with a version
     QString pubblicata;  // "" = no version file on the server
     bool patch = false;  // published with a patch from the installed file
+    QByteArray note;     // release notes published with it
 };
 
 // The main window on a home folder with these applications, the server
@@ -62,6 +67,10 @@ protected:
                 ASSERT_TRUE(ScriviPe(path, a.pubblicata, a.nome + " (prova)"));
                 QStringList args{path};
                 if (a.patch) args = QStringList{QStringLiteral("--delta-from"), home->File(a.nome)} + args;
+                if (!a.note.isEmpty()) {
+                    server->Write(QStringLiteral("exe/") + a.nome + QStringLiteral(".md"), a.note);
+                    args = QStringList{QStringLiteral("--notes"), server->Root() + QStringLiteral("exe/") + a.nome + QStringLiteral(".md")} + args;
+                }
                 ASSERT_TRUE(server->Publish(args));
             }
         }
@@ -429,6 +438,53 @@ TEST_F(Aggiornamenti, ASkippedVersionIsLeftAloneUntilOfferedAgainOrSucceeded) {
     EXPECT_TRUE(Visibile(card, "btAppdownload"));
     EXPECT_EQ(Testo(card, "txAppLastVersion"), "Disponibile versione 21.06");
     EXPECT_EQ(Testo(card, "btSalta"), "Salta questa versione");
+}
+
+// The notes come from the server as Markdown and show as rich text over the
+// page; a card without published notes, or with nothing to offer, has no button.
+TEST_F(Aggiornamenti, ReleaseNotesShowAsRichTextOverThePageAndCloseWithEsc) {
+    const QByteArray note = "# Mondrix 21.05\n\n- **Stampa** delle fatture pi\xC3\xB9 veloce\n- Nuovo *archivio* clienti\n\n"
+                            "[Sito](http://127.0.0.1:1/) ![logo](file:///etc/hostname)\n";
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0", false, note},
+                                  {"Ebranil.exe", "1.2.0.0", "1.10.0.0"},
+                                  {"Korva.exe", "5.0.0.0", "5.0.0.0", false, "# Korva\n"}}));
+    ASSERT_TRUE(AttendiSchede(3));
+    TuiListNode* card = Scheda("Mondrix.exe");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Visibile(card, "btNovita"); }, 10000));
+    EXPECT_EQ(Testo(card, "btNovita"), "Novità");
+    QTest::qWait(300);  // the other cards' notes have had their time too
+    EXPECT_FALSE(Visibile(Scheda("Ebranil.exe"), "btNovita"));  // none published
+    EXPECT_FALSE(Visibile(Scheda("Korva.exe"), "btNovita"));    // up to date
+    SalvaScreenshot(frm.get(), "aggiornamenti_novita_offerte");
+
+    Clic(card->FindObj("btNovita"));
+    auto* testo = pagina->findChild<QTextBrowser*>("tbNote");
+    ASSERT_NE(testo, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testo->isVisible(); }, 5000));
+    QTest::qWait(500);  // the sheet's animation ends
+    const QString letto = testo->toPlainText();
+    EXPECT_TRUE(letto.contains("Stampa delle fatture più veloce")) << letto.toStdString();
+    EXPECT_FALSE(letto.contains("**"));  // read as Markdown, not shown as typed
+    // The heading and the bold word carry their formatting.
+    QTextCursor titolo(testo->document()->firstBlock());
+    EXPECT_EQ(titolo.blockFormat().headingLevel(), 1);
+    const int stampa = letto.indexOf("Stampa");
+    QTextCursor grassetto(testo->document());
+    grassetto.setPosition(stampa + 1);
+    EXPECT_GE(grassetto.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(testo->accessibleName(), "Mondrix.exe: novità della versione 21.05");
+    EXPECT_EQ(QApplication::focusWidget(), testo);
+    SalvaScreenshot(frm.get(), "aggiornamenti_novita");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !testo->isVisible(); }, 5000));
+    // Nothing was opened or fetched by the link or the picture: the notes only show.
+    EXPECT_TRUE(Visibile(card, "btAppdownload"));
+
+    // Once updated, the card has no offer and no notes.
+    Clic(card->FindObj("btAppdownload"));
+    ASSERT_TRUE(AttendiFineDownload());
+    EXPECT_FALSE(Visibile(card, "btNovita"));
 }
 
 // An update cut short by the program's end left its staging files: they go

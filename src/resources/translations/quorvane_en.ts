@@ -226,6 +226,10 @@ Continue?</translation>
         <source>Salta questa versione</source>
         <translation>Skip this version</translation>
     </message>
+    <message>
+        <source>Novità</source>
+        <translation>What&apos;s new</translation>
+    </message>
 </context>
 <context>
     <name>TfmMsg</name>
@@ -759,6 +763,13 @@ Close and lose them?</translation>
     <message>
         <source>ANNULLA</source>
         <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>TfmNote</name>
+    <message>
+        <source>%1: novità della versione %2</source>
+        <translation>%1: what&apos;s new in version %2</translation>
     </message>
 </context>
 </TS>
