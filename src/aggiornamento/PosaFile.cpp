@@ -21,10 +21,13 @@ QString Maiuscolo(QString text) {
     return text;
 }
 
+// The program's files may be read-only: they go all the same.
+bool Rimuovi(const QString& file) { return platform::RemoveFile(file.toStdString()); }
+
 // A file of the archive's name that is in the way: deleted, or moved to its
 // numbered copy when it cannot be (a running program).
 void LiberaNomeOriginale(const QString& originale) {
-    if (!Esiste(originale) || QFile::remove(originale)) return;
+    if (!Esiste(originale) || Rimuovi(originale)) return;
     RinumeraFile(originale, 3);
 }
 
@@ -120,7 +123,7 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
         }
     } else {
         if (Esiste(old)) {
-            QFile::remove(old);
+            Rimuovi(old);
             PassoPosa("old rimosso");
         }
         // An ".old" that cannot be removed (a folder, a locked file) keeps the current file where it is.
@@ -133,7 +136,7 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     }
     try {
         Colloca(p, pronto, spostato ? parcheggio : QString());
-        if (spostato && p.Precedente == TPrecedente::Rimosso && !QFile::remove(old))
+        if (spostato && p.Precedente == TPrecedente::Rimosso && !Rimuovi(old))
             Log(QStringLiteral("Rimozione di ") + old + QStringLiteral(" non riuscita: ") + TestoErroreSistema());
         return true;
     } catch (const std::exception& e) {
@@ -143,11 +146,11 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     // over it in one step.
     QFile::remove(tmp);
     if (!pronto.isEmpty()) QFile::remove(pronto);
-    if (!spostato) QFile::remove(locale);
+    if (!spostato) Rimuovi(locale);
     else if (!platform::MoveReplacing(parcheggio.toStdString(), locale.toStdString()))
         Log(QStringLiteral("Ripristino di ") + locale + QStringLiteral(" non riuscito: ") + TestoErroreSistema());
     // A second link of a file still in place is left by the rename: it goes.
-    else if (Esiste(parcheggio)) QFile::remove(parcheggio);
+    else if (Esiste(parcheggio)) Rimuovi(parcheggio);
     return false;
 }
 
@@ -158,4 +161,10 @@ void RimuoviResiduiPosa(const QString& cartella, const QString& nomeFile) {
     for (const QString& residuo : residui)
         if (QFileInfo(cartella + residuo).isFile() && !QFile::remove(cartella + residuo))
             Log(QStringLiteral("Rimozione di ") + cartella + residuo + QStringLiteral(" non riuscita: ") + TestoErroreSistema());
+    // Where the previous file is renamed aside rather than linked (Windows, for
+    // a running or read-only program), an end before the new one took its name
+    // leaves none under it: the previous one comes back.
+    const QString file = cartella + nomeFile, old = cartella + NomeFileOld(nomeFile);
+    if (!Esiste(file) && QFileInfo(old).isFile() && !platform::RenameFile(old.toStdString(), file.toStdString()))
+        Log(QStringLiteral("Ripristino di ") + file + QStringLiteral(" non riuscito: ") + TestoErroreSistema());
 }

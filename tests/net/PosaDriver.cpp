@@ -35,7 +35,8 @@ void Passo(const char* passo) {
     const char* ferma = std::getenv("QV_FERMA_A");
     if (ferma && std::strcmp(ferma, passo) == 0) {
 #ifdef _WIN32
-        TerminateProcess(GetCurrentProcess(), 9);  // as abrupt as a kill: no handler, no flush
+        // As abrupt as a kill, with the status of a program ended from outside.
+        TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
 #else
         std::raise(SIGKILL);
 #endif
