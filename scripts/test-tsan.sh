@@ -17,4 +17,4 @@ cd build-tsan
 # race on a transfer thread's stack that it cannot name. Not yet understood: the
 # test runs in the plain and AddressSanitizer trees until it is.
 QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure -j2 --timeout 900 -L "^($labels)\$" \
-  -E '^MatriceTaglio\.APowerCutAfterAnyOperationOfAnUpdateLeavesWholeFiles$'
+  -E '^Matrice\.APowerCutAfterAnyOperationOfAnUpdateLeavesWholeFiles$'
