@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <openssl/rsa.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 #include <cstdio>
@@ -41,8 +40,7 @@ bool ScriviPem(const QString& fileName, const std::function<int(FILE*)>& scrivi)
 
 CertificatoTest::CertificatoTest() {
     if (!FDir.isValid()) return;
-    // RSA: Wine's chain check was seen to refuse some ECDSA signatures of a valid certificate.
-    PKey key(EVP_RSA_gen(2048));
+    PKey key(EVP_EC_gen("P-256"));
     Cert cert(X509_new());
     if (!key || !cert) return;
     X509_set_version(cert.get(), 2);
