@@ -6,9 +6,8 @@ WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 [ -x "$WINE" ] || { echo "Wine not found ($WINE): run scripts/install-deps.sh" >&2; exit 1; }
 export WINEDEBUG=-all
-# No offer to install Mono or Gecko: nothing here needs them. No debugger on
-# a crash: it ends the program with an error instead of waiting for ever.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+# No offer to install Mono or Gecko: nothing here needs them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # qv_wine_prefix FOLDER: makes the Wine prefix FOLDER (wineboot takes a
 # while) or reuses it, and exports WINEPREFIX.

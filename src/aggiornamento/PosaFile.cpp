@@ -21,13 +21,10 @@ QString Maiuscolo(QString text) {
     return text;
 }
 
-// The program's files may be read-only: they go all the same.
-bool Rimuovi(const QString& file) { return platform::RemoveFile(file.toStdString()); }
-
 // A file of the archive's name that is in the way: deleted, or moved to its
 // numbered copy when it cannot be (a running program).
 void LiberaNomeOriginale(const QString& originale) {
-    if (!Esiste(originale) || Rimuovi(originale)) return;
+    if (!Esiste(originale) || QFile::remove(originale)) return;
     RinumeraFile(originale, 3);
 }
 
@@ -123,7 +120,7 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
         }
     } else {
         if (Esiste(old)) {
-            Rimuovi(old);
+            QFile::remove(old);
             PassoPosa("old rimosso");
         }
         // An ".old" that cannot be removed (a folder, a locked file) keeps the current file where it is.
@@ -136,7 +133,7 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     }
     try {
         Colloca(p, pronto, spostato ? parcheggio : QString());
-        if (spostato && p.Precedente == TPrecedente::Rimosso && !Rimuovi(old))
+        if (spostato && p.Precedente == TPrecedente::Rimosso && !QFile::remove(old))
             Log(QStringLiteral("Rimozione di ") + old + QStringLiteral(" non riuscita: ") + TestoErroreSistema());
         return true;
     } catch (const std::exception& e) {
@@ -146,11 +143,11 @@ bool PosaFile(const TPosaFile& p, QString* errore) {
     // over it in one step.
     QFile::remove(tmp);
     if (!pronto.isEmpty()) QFile::remove(pronto);
-    if (!spostato) Rimuovi(locale);
+    if (!spostato) QFile::remove(locale);
     else if (!platform::MoveReplacing(parcheggio.toStdString(), locale.toStdString()))
         Log(QStringLiteral("Ripristino di ") + locale + QStringLiteral(" non riuscito: ") + TestoErroreSistema());
     // A second link of a file still in place is left by the rename: it goes.
-    else if (Esiste(parcheggio)) Rimuovi(parcheggio);
+    else if (Esiste(parcheggio)) QFile::remove(parcheggio);
     return false;
 }
 
@@ -161,10 +158,4 @@ void RimuoviResiduiPosa(const QString& cartella, const QString& nomeFile) {
     for (const QString& residuo : residui)
         if (QFileInfo(cartella + residuo).isFile() && !QFile::remove(cartella + residuo))
             Log(QStringLiteral("Rimozione di ") + cartella + residuo + QStringLiteral(" non riuscita: ") + TestoErroreSistema());
-    // Where the previous file is renamed aside rather than linked (Windows, for
-    // a running or read-only program), an end before the new one took its name
-    // leaves none under it: the previous one comes back.
-    const QString file = cartella + nomeFile, old = cartella + NomeFileOld(nomeFile);
-    if (!Esiste(file) && QFileInfo(old).isFile() && !platform::RenameFile(old.toStdString(), file.toStdString()))
-        Log(QStringLiteral("Ripristino di ") + file + QStringLiteral(" non riuscito: ") + TestoErroreSistema());
 }

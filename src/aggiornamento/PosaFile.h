@@ -37,7 +37,6 @@ struct TPosaFile {
 bool PosaFile(const TPosaFile& posa, QString* errore);
 
 // The staging files that a download or placement of `nomeFile` cut short
-// (the program ended mid-way) may have left in `cartella`, and puts back the
-// previous file when only its ".old" is left. Call it only while no download
-// of that file runs.
+// (the program ended mid-way) may have left in `cartella`. Call it only while
+// no download of that file runs.
 void RimuoviResiduiPosa(const QString& cartella, const QString& nomeFile);

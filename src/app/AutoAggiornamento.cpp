@@ -44,7 +44,7 @@ void TAutoAggiornamento::AggiornaQuorvane(const QStringList& parametri) {
     if (QFileInfo::exists(vecchio)) {
         // The previous instance may still be ending.
         for (int i = 0; i < 10 && isFileInUso(vecchio); ++i) Attendi(50);
-        platform::RemoveFile(vecchio.toStdString());
+        QFile::remove(vecchio);
     }
     // What a run cut short by the program's end left beside it.
     RimuoviResiduiPosa(c.DirectoryHome, QFileInfo(c.PercorsoEseguibile).fileName());

@@ -44,15 +44,12 @@ TEST(Chiavi, KeygenWritesAPrivateSecretKeyAndNeverOverwritesIt) {
     const QString chiave = dir.filePath(QStringLiteral("maker.key"));
     const Esecuzione e = Server({QStringLiteral("keygen"), QStringLiteral("--out"), chiave});
     ASSERT_EQ(e.codice, 0);
-    // Nobody but its owner may read the secret key. (The server is a Linux
-    // program; a Windows test sees no group or other rights to check.)
+    // Nobody but its owner may read the secret key.
     const QFileDevice::Permissions permessi = QFile::permissions(chiave);
     EXPECT_TRUE(permessi.testFlag(QFileDevice::ReadOwner));
-#ifndef _WIN32
     EXPECT_EQ(permessi & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
               QFileDevice::Permissions());
-#endif
     const QByteArray pubblica = DecodificaChiave(e.uscita, 32);
     EXPECT_EQ(pubblica.size(), 32);
     EXPECT_EQ(DecodificaChiave(Leggi(chiave + QStringLiteral(".pub")), 32), pubblica);

@@ -138,10 +138,7 @@ TEST(HttpClient, HttpsTrustsASelfSignedCertificateOnlyWhenNamedAsCA) {
         bool accettato;
     };
     const Caso casi[] = {
-#ifndef _WIN32
-        // Without a file Windows' own TLS checks the certificate, which Wine's does not.
         {"system store only", QString(), false},
-#endif
         {"another certificate named", altro.FileCertificato(), false},
         {"missing CA file", home.File(QStringLiteral("assente.pem")), false},
         {"its own certificate named", certificato.FileCertificato(), true},
@@ -153,7 +150,7 @@ TEST(HttpClient, HttpsTrustsASelfSignedCertificateOnlyWhenNamedAsCA) {
         QBuffer out;
         EXPECT_EQ(client.Get(server.BaseUrl() + QStringLiteral("/a.txt"), out), c.accettato);
         EXPECT_EQ(out.data(), c.accettato ? QByteArray("riservato") : QByteArray());
-        EXPECT_EQ(client.StatusCode(), c.accettato ? 200 : 0) << client.ErrorText().toStdString();
+        EXPECT_EQ(client.StatusCode(), c.accettato ? 200 : 0);
     }
 }
 

@@ -35,8 +35,7 @@ void Passo(const char* passo) {
     const char* ferma = std::getenv("QV_FERMA_A");
     if (ferma && std::strcmp(ferma, passo) == 0) {
 #ifdef _WIN32
-        // As abrupt as a kill, with the status of a program ended from outside.
-        TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+        TerminateProcess(GetCurrentProcess(), 9);  // as abrupt as a kill: no handler, no flush
 #else
         std::raise(SIGKILL);
 #endif

@@ -51,9 +51,8 @@ CertificatoTest::CertificatoTest() {
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(cert.get(), name);
     X509_set_pubkey(cert.get(), key.get());
-    // Clients match the address against the alternative names, not the common
-    // name; libcurl's Schannel check (Windows) reads only the DNS ones.
-    if (!AggiungiEstensione(cert.get(), NID_subject_alt_name, "IP:127.0.0.1,DNS:127.0.0.1") ||
+    // Clients match the address against the alternative names, not the common name.
+    if (!AggiungiEstensione(cert.get(), NID_subject_alt_name, "IP:127.0.0.1") ||
         !AggiungiEstensione(cert.get(), NID_basic_constraints, "critical,CA:TRUE") ||
         !AggiungiEstensione(cert.get(), NID_subject_key_identifier, "hash"))
         return;

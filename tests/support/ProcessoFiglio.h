@@ -3,8 +3,8 @@
 // QProcess starts children through clone(), which ThreadSanitizer's runtime
 // cannot follow (it aborts in its fork handler), so every test that starts a
 // program goes through this instead; it behaves the same in every build.
-// On Windows (ProcessoFiglioWin32.cpp) a Windows program starts with
-// CreateProcessW and a Linux program (the reference server, under Wine) through a shell.
+// On Windows (ProcessoFiglioWin32.cpp) a Windows program runs in a QProcess
+// and a Linux program (the reference server, under Wine) through a shell.
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
@@ -58,7 +58,7 @@ private:
     QTemporaryDir FFile;
     qint64 FPid = -1;  // the child's process id
 #ifdef _WIN32
-    void* FProcesso = nullptr;  // a Windows program's process handle; none for a Linux one
+    class QProcess* FProcesso = nullptr;  // a Windows program; none for a Linux one
     QString FFine;                        // a Linux program's exit code arrives in this file
 #endif
     bool FFinito = false;

@@ -95,10 +95,9 @@ bool MoveReplacing(const std::string& from, const std::string& to);
 bool WriteFileReplacing(const std::string& path, const char* data, std::size_t size);
 // Makes the file `from` reachable as `aside` (which must not exist) before a
 // new file replaces it: a second link where the file system has them, so that
-// `from` never goes missing; a rename elsewhere, and on Windows for a running
-// program (which can be renamed but not replaced) or a read-only file.
+// `from` never goes missing; a rename elsewhere and on Windows, where a
+// running program can be renamed but not replaced.
 bool KeepAside(const std::string& from, const std::string& aside);
-// Removes a file, a read-only one too.
 bool RemoveFile(const std::string& path);
 // Takes the pages of a file mapped shared (or read-only) at `address` out of
 // the process's resident memory; the file keeps every byte written through

@@ -367,53 +367,9 @@ bool WriteFileReplacing(const std::string& path, const char* data, std::size_t s
     return ok;
 }
 
-bool KeepAside(const std::string& from, const std::string& aside) {
-    // A second link, where the new file can then replace `from` in one step:
-    // a file that opens for writing is neither a running program (whose name
-    // can only be renamed) nor read-only. Elsewhere, and without links, a rename.
-    const std::wstring f = Wide(from);
-    const HANDLE h = CreateFileW(f.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h != INVALID_HANDLE_VALUE) {
-        CloseHandle(h);
-        if (CreateHardLinkW(Wide(aside).c_str(), f.c_str(), nullptr)) return true;
-    }
-    return RenameFile(from, aside);
-}
+bool KeepAside(const std::string& from, const std::string& aside) { return RenameFile(from, aside); }
 
-bool RemoveFile(const std::string& path) {
-    const std::wstring w = Wide(path);
-    if (DeleteFileW(w.c_str())) return true;
-    if (GetLastError() != ERROR_ACCESS_DENIED) return false;
-    // Windows deletes no read-only file (POSIX asks the folder only), and a
-    // program its user made read-only must still go when it is replaced. The
-    // attribute is lifted through a handle and set again before it closes:
-    // a file with more links keeps it under its other names.
-    const HANDLE h = CreateFileW(w.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    FILE_BASIC_INFO prima{};
-    bool ok = GetFileInformationByHandleEx(h, FileBasicInfo, &prima, sizeof prima) &&
-              (prima.FileAttributes & FILE_ATTRIBUTE_READONLY);
-    if (ok) {
-        FILE_BASIC_INFO scrivibile{};  // times left as they are
-        scrivibile.FileAttributes = prima.FileAttributes & ~FILE_ATTRIBUTE_READONLY;
-        if (scrivibile.FileAttributes == 0) scrivibile.FileAttributes = FILE_ATTRIBUTE_NORMAL;
-        FILE_DISPOSITION_INFO via{TRUE};
-        ok = SetFileInformationByHandle(h, FileBasicInfo, &scrivibile, sizeof scrivibile) &&
-             SetFileInformationByHandle(h, FileDispositionInfo, &via, sizeof via);
-        const DWORD saved = GetLastError();
-        FILE_BASIC_INFO ripristino{};
-        ripristino.FileAttributes = prima.FileAttributes;
-        SetFileInformationByHandle(h, FileBasicInfo, &ripristino, sizeof ripristino);
-        SetLastError(saved);
-    }
-    const DWORD saved = GetLastError();
-    CloseHandle(h);
-    SetLastError(saved);
-    return ok;
-}
+bool RemoveFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != 0; }
 
 void ReleaseMappedPages(const void* address, std::size_t length) {
     // On pages that are not locked, unlocking takes them out of the working
