@@ -66,21 +66,8 @@ bool TIniFile::Save(const QStringList& lines, bool utf8) const {
 }
 
 std::optional<QString> TIniFile::ReadString(const QString& section, const QString& key) const {
-    QMutexLocker lock(&FLock);
-    if (FFileName.isEmpty()) return std::nullopt;
-    const auto lines = Load();
-    if (!lines) return std::nullopt;
-    bool inSection = false;
-    for (const QString& line : *lines) {
-        if (auto s = SectionOf(line)) {
-            inSection = Same(*s, section);
-            continue;
-        }
-        QString value;
-        if (inSection) {
-            if (auto k = KeyOf(line, &value); k && Same(*k, key)) return value;
-        }
-    }
+    for (const auto& [k, value] : ReadSection(section))
+        if (Same(k, key)) return value;
     return std::nullopt;
 }
 
