@@ -91,12 +91,13 @@ TEST_F(EstrazioneInArrivoTest, AnArchiveThatStartsAgainIsReadFromItsFirstByte) {
 
 // An archive written as a stream gives sizes only after each entry: left to the reading of the whole file.
 TEST_F(EstrazioneInArrivoTest, AnEntryWithoutSizesInItsHeaderIsLeftAlone) {
-    const QString zip = home.File("flusso.zip");
+    // Relative names only: under Wine the shell gets no Windows path to write to.
+    const QString zip = origine.File("flusso.zip");
     ProcessoFiglio p;
     ProcessoFiglio::Opzioni opzioni;
     opzioni.cartella = origine.Path();
     origine.Write("App.exe", Programma('d'));
-    ASSERT_TRUE(p.Avvia("sh", {"-c", "cat App.exe | zip -q -fz- - - | cat > " + zip}, opzioni));
+    ASSERT_TRUE(p.Avvia("sh", {"-c", "cat App.exe | zip -q -fz- - - | cat > flusso.zip"}, opzioni));
     ASSERT_TRUE(p.AttendiFine(60000));
     ASSERT_EQ(p.CodiceUscita(), 0);
     const QByteArray byte = LeggiByte(zip);
