@@ -25,9 +25,17 @@ qv_xvfb
 windows_path() { echo "Z:${1//\//\\}"; }
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="$(windows_path "$PREFIX/bin");$(windows_path "$gcc_dir");$(windows_path /usr/x86_64-w64-mingw32/lib)"
-export QT_PLUGIN_PATH=$(windows_path "$PREFIX/plugins")
 export QV_SERVER=$(windows_path "$ROOT/build/bin/quorvane-server")
-export LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 TZ=Europe/Rome QT_QPA_PLATFORM=offscreen
+export LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 TZ=Europe/Rome
+# Wine hands a Windows program no QT_ variable of the machine's, only the
+# ones named WINEQT_ (without that prefix). The offscreen platform on Windows
+# sees no system font: it reads the font files of one folder, here Carlito
+# (Calibri's metric twin, the program's font) and DejaVu Sans for the rest.
+fonts=$ROOT/build/win64/fonts
+mkdir -p "$fonts"
+ln -sf /usr/share/fonts/truetype/crosextra/Carlito-*.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$fonts/"
+export WINEQT_PLUGIN_PATH=$(windows_path "$PREFIX/plugins") WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$(windows_path "$fonts")
 mkdir -p build/win64/screenshots
 status=0
 ctest --test-dir build/win64 --no-tests=error --output-on-failure -j2 --timeout 900 "$@" || status=$?

@@ -1,6 +1,7 @@
 // The builder side of TEasyJSON: formats of every overload, structure of
 // arrays, the restart after the root was closed and out-of-order calls.
 #include "net/EasyJSON.h"
+#include "support/LocaleItaliano.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,6 @@ namespace {
 QString Compatto(QString testo) {
     return testo.remove(QRegularExpression(QStringLiteral("\\s")));
 }
-
-class LocaleItaliano {
-public:
-    LocaleItaliano() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    ~LocaleItaliano() { QLocale::setDefault(QLocale::c()); }
-};
 
 class FusoOrario {
 public:

@@ -1,4 +1,5 @@
 // The visual binding with real widgets and real mouse clicks.
+#include "support/LocaleItaliano.h"
 #include "support/Screenshot.h"
 #include "support/TempHome.h"
 #include "ui/kit/Cloner.h"
@@ -81,6 +82,7 @@ TEST(RDSTileTemplate, CloneCopiesClassesNamesPropertiesChildrenAndBoxLayout) {
 
 TEST(RDSTileView, ShowsEachNodeInItsOwnCopyAndReportsClicks) {
     TempHome home;
+    LocaleItaliano italiano;
     QPixmap rossa(60, 60);
     rossa.fill(QColor("#cf222e"));
     const QString fileFoto = home.File("foto.png");
@@ -107,6 +109,8 @@ TEST(RDSTileView, ShowsEachNodeInItsOwnCopyAndReportsClicks) {
     lista.AddColumn(rdsString, "senza_controllo");
 
     const char* nomi[] = {"Mondrix", "Tarvex", "Olvestra", "Quillon", "Brenta"};
+    // Prices in the user's format (here Italian, whatever the machine's).
+    const char* prezzi[] = {"€ 10,50", "€ 21,00", "€ 31,50", "€ 42,00", "€ 52,50"};
     for (int i = 0; i < 5; ++i) {
         TRDSNode* n = lista.Add();
         n->SetsValore("nome", nomi[i]);
@@ -128,7 +132,7 @@ TEST(RDSTileView, ShowsEachNodeInItsOwnCopyAndReportsClicks) {
         copie << copia;
         ASSERT_EQ(n->ValuesObj.size(), 5);
         EXPECT_EQ(qobject_cast<QLabel*>(n->ValuesObj[0])->text(), nomi[i]);
-        EXPECT_EQ(qobject_cast<QLabel*>(n->ValuesObj[1])->text(), "€ " + QString::number(10.5 * (i + 1), 'f', 2));
+        EXPECT_EQ(qobject_cast<QLabel*>(n->ValuesObj[1])->text(), prezzi[i]);
         EXPECT_EQ(n->ValuesObj[0]->parent(), copia);
         EXPECT_FALSE(qobject_cast<QWidget*>(n->ValuesObj[3])->isVisibleTo(copia));
         EXPECT_EQ(n->ValuesObj[4], nullptr);

@@ -1,5 +1,6 @@
 // Columns, typed values and their conversions, and the data-line reader.
 #include "common/Log.h"
+#include "support/LocaleItaliano.h"
 #include "support/TempHome.h"
 #include "ui/rds/RDSList.h"
 #include "ui/rds/RDSText.h"
@@ -7,16 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-
-namespace {
-
-class LocaleItaliano {
-public:
-    LocaleItaliano() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    ~LocaleItaliano() { QLocale::setDefault(QLocale::c()); }
-};
-
-}  // namespace
 
 TEST(RDSColumns, NormalisesNamesAndFindsThem) {
     struct Caso {

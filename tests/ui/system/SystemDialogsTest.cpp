@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -114,5 +115,6 @@ TEST(ScegliCartella, CancelEmptiesAMissingFolderAndConfirmGivesTheChoice) {
     cartella = home.File("App Uno/");
     QuandoAppare([](QWidget* w) { Clicca(w, "Choose"); });
     EXPECT_TRUE(ScegliCartella("Cartella di installazione", cartella));
-    EXPECT_EQ(cartella, home.File("App Uno"));
+    // The choice goes to the user's eyes, in the system's separators.
+    EXPECT_EQ(cartella, QDir::toNativeSeparators(home.File("App Uno")));
 }
