@@ -23,6 +23,11 @@ bool isNomePresente(const QProcessEnvironment& env) {
 }  // namespace
 
 ServizioSegreti::ServizioSegreti() {
+#ifdef _WIN32
+    // The keychain is Windows' own credential store, always there.
+    FAttivo = true;
+    return;
+#endif
     for (const char* programma : {"dbus-daemon", "gnome-keyring-daemon", "dbus-send"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(programma)).isEmpty()) {
             FMotivo = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(programma));

@@ -5,6 +5,7 @@
 // is started before anything touches the session bus. It lasts as long as
 // the process: GLib ends a process whose session bus goes away, so the
 // daemons are stopped by the process's own end, never before.
+// On Windows the keychain is the system's credential store: nothing to start.
 #include "support/ProcessoFiglio.h"
 
 #include <QString>

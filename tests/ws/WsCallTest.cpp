@@ -147,7 +147,9 @@ TEST(WsCallComponente, CallsAndOneLoopPerRequest) {
     EXPECT_TRUE(wsCall.Loops().isEmpty());
 }
 
-// Without a secret service the password is not kept anywhere, and the log says why.
+#ifndef _WIN32
+// Without a secret service the password is not kept anywhere, and the log
+// says why. (Windows' credential store is always there: no such case.)
 TEST(WsLoginFinestra, NoKeychainServiceKeepsNoPassword) {
     TempHome home;
     QTemporaryDir vuota;
@@ -169,6 +171,7 @@ TEST(WsLoginFinestra, NoKeychainServiceKeepsNoPassword) {
     EXPECT_TRUE(dopo.Password().isEmpty());
     qputenv("DBUS_SESSION_BUS_ADDRESS", prima);
 }
+#endif
 
 TEST(WsLoginFinestra, RemembersThePasswordInTheKeychain) {
     const ServizioSegreti& segreti = ServizioSegreti::DelProcesso();

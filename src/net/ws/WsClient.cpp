@@ -244,9 +244,13 @@ bool TwsClient::TrovaServer(int timeOut) {
 // Login and session ---------------------------------------------------------------
 
 bool TwsClient::LeggiDeviceID() {
-    QFile file(FileDeviceID());
     QString id;
-    if (file.open(QIODevice::ReadOnly)) id = QString::fromLatin1(file.readAll()).trimmed();
+    {
+        // Closed before a new identifier replaces it: Windows refuses to
+        // rename over a file that is still open.
+        QFile file(FileDeviceID());
+        if (file.open(QIODevice::ReadOnly)) id = QString::fromLatin1(file.readAll()).trimmed();
+    }
     if (!isDeviceIdValido(id)) {
         id.clear();
         if (GetSessionCode()) {
