@@ -1,7 +1,7 @@
 // The JSON helper over a 1 MB reply of 1,000 records: KeyCount, and the
 // usual Eof/Next loop reading 5 fields of every record (each read rescans
 // the text from its start).
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "catalog/LetturaCatalogo.h"
 
 #include "catalog/NodoCatalogo.h"
-#include "net/JsonValue.h"
+#include "dati/JsonValue.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // The child is made when its element begins where the text is known to close
 // it; otherwise (text that is not JSON, values met between elements) its
 // tokens are held until the element ends, and dropped if it never does.
-#include "net/JsonTokenReader.h"
+#include "dati/JsonTokenReader.h"
 
 #include <QString>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "catalog/ListSetup.h"
 
 #include "catalog/FigliCatalogo.h"
-#include "net/EasyJSON.h"
-#include "net/JsonTokenReader.h"
+#include "dati/EasyJSON.h"
+#include "dati/JsonTokenReader.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "catalog/NodoCatalogo.h"
 
 #include "catalog/LetturaCatalogo.h"
-#include "net/EasyJSON.h"
-#include "net/JsonTokenReader.h"
+#include "dati/EasyJSON.h"
+#include "dati/JsonTokenReader.h"
 
 #include <algorithm>
 #include <memory>

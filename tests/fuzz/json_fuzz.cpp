@@ -1,8 +1,8 @@
 // Any text given to the JSON reader, the probe or FillRDSList: no crash, no
 // read out of bounds, and the list it fills stays consistent.
-#include "net/EasyJSON.h"
-#include "net/JsonDate.h"
-#include "ui/rds/RDSList.h"
+#include "dati/EasyJSON.h"
+#include "dati/JsonDate.h"
+#include "dati/RDSList.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Any list file or data line: no crash, no read out of bounds; strings
 // survive the percent-encoding of the text form.
-#include "ui/rds/RDSList.h"
-#include "ui/rds/RDSText.h"
+#include "dati/RDSList.h"
+#include "dati/RDSText.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 #include "WsFixture.h"
 
 #include "common/Impostazioni.h"
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
 #include "net/HttpRequest.h"
 #include "net/ws/SingleLoopCall.h"
 #include "support/TestoLog.h"

@@ -1,7 +1,7 @@
 // The server side of the web-service protocol: bad input gets a clear error reply.
 #include "WsFixture.h"
 
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
 #include "net/HttpRequest.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "common/Log.h"
 #include "common/ThreadGui.h"
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
 #include "net/ThreadRete.h"
 #include "net/ws/WsBusta.h"
 #include "net/ws/WsIndirizzo.h"

@@ -1,7 +1,7 @@
 #include "net/ws/WsBusta.h"
 
 #include "common/Log.h"
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
 
 namespace {
 

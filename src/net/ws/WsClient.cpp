@@ -6,7 +6,7 @@
 #include "common/Impostazioni.h"
 #include "common/Log.h"
 #include "common/Scrambler.h"
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
 #include "net/ws/WsBusta.h"
 #include "net/ws/WsIndirizzo.h"
 

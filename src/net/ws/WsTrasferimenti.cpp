@@ -6,7 +6,7 @@
 #include "common/Contesto.h"
 #include "common/Crc32.h"
 #include "common/Log.h"
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
 
 #include <QBuffer>
 #include <QDir>

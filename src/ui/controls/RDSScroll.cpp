@@ -1,12 +1,12 @@
 #include "ui/controls/RDSScroll.h"
 
+#include "dati/RDSValue.h"
 #include "ui/kit/Cloner.h"
 #include "ui/kit/Layout.h"
 #include "ui/kit/ScrollBox.h"
 #include "ui/kit/Text.h"
 #include "ui/list/UiList.h"
 #include "ui/list/UiListNode.h"
-#include "ui/rds/RDSValue.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // page gives one), a header shows the columns' captions, and the list's taps
 // come back as taps on a record and a column. The grid can be written to a
 // ";"-separated text file and read back.
+#include "dati/RDSBinding.h"
+#include "dati/RDSList.h"
 #include "ui/kit/Rectangle.h"
 #include "ui/list/UiListTypes.h"
-#include "ui/rds/RDSBinding.h"
-#include "ui/rds/RDSList.h"
 
 #include <QFont>
 #include <QHash>

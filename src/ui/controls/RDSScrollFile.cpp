@@ -1,7 +1,7 @@
 // TRDSScroll's text files: ";"-separated, a line of captions first.
+#include "dati/RDSValue.h"
 #include "ui/controls/CsvText.h"
 #include "ui/controls/RDSScroll.h"
-#include "ui/rds/RDSValue.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "ui/rds/RDSTileView.h"
 
+#include "dati/RDSList.h"
 #include "ui/kit/Cloner.h"
-#include "ui/rds/RDSList.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // template control, laid out as tiles in a scroll box; each column's control
 // is found in the copy by name and shows the column's value, refreshed when
 // the value is set; clicks on those controls are reported.
-#include "ui/rds/RDSBinding.h"
+#include "dati/RDSBinding.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "ui/ws/WsCall.h"
 
 #include "common/Log.h"
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
 #include "net/ThreadRete.h"
 #include "ui/ws/WsLoginFrm.h"
 

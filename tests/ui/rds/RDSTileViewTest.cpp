@@ -1,9 +1,9 @@
 // The visual binding with real widgets and real mouse clicks.
+#include "dati/RDSList.h"
 #include "support/LocaleItaliano.h"
 #include "support/Screenshot.h"
 #include "support/TempHome.h"
 #include "ui/kit/Cloner.h"
-#include "ui/rds/RDSList.h"
 #include "ui/rds/RDSTileView.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // FillRDSList, EmptyField and UserLog.
 #include "common/Log.h"
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
+#include "dati/RDSList.h"
 #include "support/TempHome.h"
-#include "ui/rds/RDSList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ui/rds/RDSList.h"
+#include "dati/RDSList.h"
 
 #include "common/Ansi.h"
 #include "common/Log.h"
-#include "ui/rds/RDSBinding.h"
-#include "ui/rds/RDSText.h"
+#include "dati/RDSBinding.h"
+#include "dati/RDSText.h"
 
 #include <QFile>
 

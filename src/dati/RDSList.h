@@ -2,8 +2,8 @@
 // An in-memory table of typed records: named, typed columns and a list of
 // nodes holding one value per column, read from and written to a
 // pipe-separated text form.
-#include "ui/rds/RDSColumn.h"
-#include "ui/rds/RDSNode.h"
+#include "dati/RDSColumn.h"
+#include "dati/RDSNode.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ui/rds/RDSType.h"
+#include "dati/RDSType.h"
 
 namespace {
 constexpr char16_t kLettere[] = u"NILCFDSBN";

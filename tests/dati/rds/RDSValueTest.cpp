@@ -1,9 +1,9 @@
 // Columns, typed values and their conversions, and the data-line reader.
 #include "common/Log.h"
+#include "dati/RDSList.h"
+#include "dati/RDSText.h"
 #include "support/LocaleItaliano.h"
 #include "support/TempHome.h"
-#include "ui/rds/RDSList.h"
-#include "ui/rds/RDSText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "net/JsonDate.h"
+#include "dati/JsonDate.h"
 
-#include "ui/rds/DataGiorni.h"
+#include "dati/DataGiorni.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Nodes, search, cursor and the list files.
+#include "dati/RDSList.h"
 #include "support/TempHome.h"
-#include "ui/rds/RDSList.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The pipe-separated text form of a record list: a structure text
 // ("[Name=]T:NAME|T:NAME|...") and data lines ("value|value|...", "<null>"
 // for null, strings percent-encoded).
-#include "ui/rds/RDSType.h"
+#include "dati/RDSType.h"
 
 #include <QList>
 #include <QString>

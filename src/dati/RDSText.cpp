@@ -1,7 +1,7 @@
-#include "ui/rds/RDSText.h"
+#include "dati/RDSText.h"
 
-#include "ui/rds/DataGiorni.h"
-#include "ui/rds/RDSValue.h"
+#include "dati/DataGiorni.h"
+#include "dati/RDSValue.h"
 
 #include <QLocale>
 #include <QStringDecoder>

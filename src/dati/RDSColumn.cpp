@@ -1,4 +1,4 @@
-#include "ui/rds/RDSColumn.h"
+#include "dati/RDSColumn.h"
 
 QString NormalizzaNomeColonna(const QString& nome) {
     QString risultato;

@@ -1,8 +1,8 @@
 #pragma once
 // Builds one JSON object text key by key, and reads fields of a JSON text by
 // key name and occurrence number, rescanning the text for every question.
-#include "net/JsonBuilder.h"
-#include "net/JsonTokenReader.h"
+#include "dati/JsonBuilder.h"
+#include "dati/JsonTokenReader.h"
 
 #include <QDateTime>
 #include <QStringList>

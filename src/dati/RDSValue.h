@@ -2,7 +2,7 @@
 // How a stored value of a record list reads as each type. Values are
 // QVariants of their own kind: integers, doubles (currency too), QDateTime,
 // bool, QString, or null.
-#include "ui/rds/RDSType.h"
+#include "dati/RDSType.h"
 
 #include <QDateTime>
 #include <QVariant>

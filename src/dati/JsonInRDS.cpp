@@ -1,7 +1,7 @@
-#include "net/JsonInRDS.h"
+#include "dati/JsonInRDS.h"
 
-#include "net/JsonTokenReader.h"
-#include "ui/rds/RDSList.h"
+#include "dati/JsonTokenReader.h"
+#include "dati/RDSList.h"
 
 #include <QStack>
 

@@ -1,7 +1,7 @@
-#include "ui/rds/RDSValue.h"
+#include "dati/RDSValue.h"
 
-#include "ui/rds/DataGiorni.h"
-#include "ui/rds/RDSColumn.h"
+#include "dati/DataGiorni.h"
+#include "dati/RDSColumn.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
 
 #include "common/Log.h"
-#include "net/JsonDate.h"
-#include "net/JsonInRDS.h"
-#include "ui/rds/DataGiorni.h"
-#include "ui/rds/RDSList.h"
-#include "ui/rds/RDSValue.h"
+#include "dati/DataGiorni.h"
+#include "dati/JsonDate.h"
+#include "dati/JsonInRDS.h"
+#include "dati/RDSList.h"
+#include "dati/RDSValue.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/rds/RDSType.h"
+#include "dati/RDSType.h"
 
 #include <QDateTime>
 #include <QList>
@@ -97,7 +97,7 @@ private:
     QList<TRDSNode*> ChildNodeList;
 };
 
-#include "ui/rds/RDSValue.h"
+#include "dati/RDSValue.h"
 
 template <typename K> int TRDSNode::GetiValore(const K& k) const { return IntValoreRDS(GetValore(Indice(k))); }
 template <typename K> qint64 TRDSNode::GetlValore(const K& k) const { return LongValoreRDS(GetValore(Indice(k))); }

@@ -1,5 +1,5 @@
-#include "net/RapidJsonConfig.h"
-#include "net/JsonTokenReader.h"
+#include "dati/RapidJsonConfig.h"
+#include "dati/JsonTokenReader.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/rds/RDSType.h"
+#include "dati/RDSType.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 // The builder side of TEasyJSON: formats of every overload, structure of
 // arrays, the restart after the root was closed and out-of-order calls.
-#include "net/EasyJSON.h"
+#include "dati/EasyJSON.h"
 #include "support/LocaleItaliano.h"
 
 #include <gtest/gtest.h>

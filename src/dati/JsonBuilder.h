@@ -2,7 +2,7 @@
 // Writes one JSON object text token by token (no tree), pretty-printed with
 // four spaces a level. Keeps track of what is open: the root object, a stack
 // of element objects of arrays of objects, and at most one array of plain values.
-#include "net/JsonValue.h"
+#include "dati/JsonValue.h"
 
 #include <memory>
 #include <stdexcept>

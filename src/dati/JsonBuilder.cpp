@@ -1,5 +1,5 @@
-#include "net/RapidJsonConfig.h"
-#include "net/JsonBuilder.h"
+#include "dati/RapidJsonConfig.h"
+#include "dati/JsonBuilder.h"
 
 #include <rapidjson/encodings.h>
 #include <rapidjson/prettywriter.h>

@@ -1,8 +1,8 @@
-#include "ui/rds/RDSNode.h"
+#include "dati/RDSNode.h"
 
-#include "ui/rds/RDSBinding.h"
-#include "ui/rds/RDSList.h"
-#include "ui/rds/RDSText.h"
+#include "dati/RDSBinding.h"
+#include "dati/RDSList.h"
+#include "dati/RDSText.h"
 
 TRDSNode::TRDSNode(TRDSList* list, TRDSNode* parent)
     : FMainList(list), FParent(parent), FLevel(parent ? parent->FLevel + 1 : 0) {

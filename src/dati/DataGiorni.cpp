@@ -1,4 +1,4 @@
-#include "ui/rds/DataGiorni.h"
+#include "dati/DataGiorni.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "net/JsonValue.h"
+#include "dati/JsonValue.h"
 
-#include "net/JsonDate.h"
+#include "dati/JsonDate.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The reader side of TEasyJSON: the field scan with its per-type table,
 // occurrences, record loops, the probe, the date-text rule and bad texts.
-#include "net/EasyJSON.h"
-#include "net/JsonDate.h"
+#include "dati/EasyJSON.h"
+#include "dati/JsonDate.h"
 
 #include <gtest/gtest.h>
 
