@@ -4,13 +4,13 @@
 #include "app/DataModule.h"
 #include "app/Lingua.h"
 #include "app/MainFrm.h"
-#include "app/SelDirFrm.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/Log.h"
 #include "common/platform/Platform.h"
 #include "net/VerificaPubblicazione.h"
 #include "pages/RegistraPagine.h"
+#include "ui/dialoghi/SelDirFrm.h"
 
 #include "ui/system/MsgBoxSistema.h"
 

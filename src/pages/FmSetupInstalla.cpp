@@ -5,7 +5,6 @@
 
 #include "aggiornamento/DownloadInVolo.h"
 #include "aggiornamento/ServizioAggiornamento.h"
-#include "app/SelDirFrm.h"
 #include "catalog/ListSetup.h"
 #include "common/CartelleSistema.h"
 #include "common/Collegamento.h"
@@ -22,6 +21,7 @@
 #include "pages/LogoSetup.h"
 #include "ui/controls/UiBtn.h"
 #include "ui/controls/UiEdit.h"
+#include "ui/dialoghi/SelDirFrm.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/kit/Text.h"

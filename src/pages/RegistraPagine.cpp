@@ -1,12 +1,12 @@
 #include "pages/RegistraPagine.h"
 
-#include "app/FmMsgDialogInput.h"
 #include "pages/FmAggiornamenti.h"
 #include "pages/FmNote.h"
-#include "pages/FmSetup.h"
-#include "pages/FmStore.h"
 #include "pages/FmRaccoltaDatiFE.h"
 #include "pages/FmRaccoltaDatiVuro.h"
+#include "pages/FmSetup.h"
+#include "pages/FmStore.h"
+#include "ui/dialoghi/FmMsgDialogInput.h"
 #include "ui/frame/FrameMenuData.h"
 
 void RegistraPagine() {

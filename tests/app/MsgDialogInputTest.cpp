@@ -3,7 +3,6 @@
 // through the real focus.
 #include "AutoAggiornamentoLento.h"
 #include "app/DataModule.h"
-#include "app/FmMsgDialogInput.h"
 #include "app/MainFrm.h"
 #include "app/PopMenu.h"
 #include "app/SpeedButton.h"
@@ -15,6 +14,7 @@
 #include "support/AnelloFocus.h"
 #include "support/Screenshot.h"
 #include "support/TempHome.h"
+#include "ui/dialoghi/FmMsgDialogInput.h"
 #include "ui/frame/FrameMenuData.h"
 #include "ui/frame/WsFrame.h"
 #include "ui/kit/Image.h"

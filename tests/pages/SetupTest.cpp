@@ -3,7 +3,6 @@
 // mouse clicks on the rows, the install-folder dialog and the messages.
 #include "app/DataModule.h"
 #include "app/MainFrm.h"
-#include "app/SelDirFrm.h"
 #include "catalog/ListSetup.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
@@ -19,6 +18,7 @@
 #include "support/TempHome.h"
 #include "ui/controls/UiBtn.h"
 #include "ui/controls/UiEdit.h"
+#include "ui/dialoghi/SelDirFrm.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/ProgressBar.h"

@@ -2,7 +2,6 @@
 // covers acts: real keys sent through the real focus, clicks, Enter and Space
 // on the controls behind, and accessibility tools pressing them.
 #include "FinestraOfferta.h"
-#include "app/FmMsgDialogInput.h"
 #include "app/PopMenu.h"
 #include "app/SpeedButton.h"
 #include "common/PasswordAccesso.h"
@@ -10,9 +9,10 @@
 #include "pages/FmSetup.h"
 #include "pages/FmStore.h"
 #include "support/Screenshot.h"
-#include "ui/kit/Accessibilita.h"
+#include "ui/dialoghi/FmMsgDialogInput.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/frame/WsFrame.h"
+#include "ui/kit/Accessibilita.h"
 #include "ui/kit/Rectangle.h"
 #include "ui/list/UiList.h"
 #include "ui/msg/FmMsg.h"

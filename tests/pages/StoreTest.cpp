@@ -2,7 +2,6 @@
 // the real server on 127.0.0.1, driven with real clicks and keys.
 #include "aggiornamento/DownloadFile.h"
 #include "app/DataModule.h"
-#include "app/FmMsgDialogInput.h"
 #include "app/MainFrm.h"
 #include "app/SpeedButton.h"
 #include "catalog/ItemApps.h"
@@ -17,6 +16,7 @@
 #include "support/Screenshot.h"
 #include "support/ServerProcess.h"
 #include "support/TempHome.h"
+#include "ui/dialoghi/FmMsgDialogInput.h"
 #include "ui/frame/AniIndicator.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/frame/WsFrame.h"

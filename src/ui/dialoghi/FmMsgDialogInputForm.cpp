@@ -1,6 +1,6 @@
 // The controls of the input dialog: a card centred over a dark veil, with a
 // title, one or two rounded text fields and the two buttons.
-#include "app/FmMsgDialogInput.h"
+#include "ui/dialoghi/FmMsgDialogInput.h"
 
 #include "ui/kit/Accessibilita.h"
 #include "ui/kit/Image.h"

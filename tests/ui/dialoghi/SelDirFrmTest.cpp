@@ -1,10 +1,10 @@
 // The install-folder dialog, driven by real clicks on Qt's offscreen platform.
-#include "app/SelDirFrm.h"
 #include "support/ScopedEnv.h"
 #include "support/Screenshot.h"
 #include "support/TempHome.h"
 #include "ui/controls/UiBtn.h"
 #include "ui/controls/UiEdit.h"
+#include "ui/dialoghi/SelDirFrm.h"
 #include "ui/kit/Text.h"
 #include "ui/msg/FmMsg.h"
 #include "ui/msg/MsgFrame.h"

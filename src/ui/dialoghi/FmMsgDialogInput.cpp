@@ -1,4 +1,4 @@
-#include "app/FmMsgDialogInput.h"
+#include "ui/dialoghi/FmMsgDialogInput.h"
 
 #include "common/Contesto.h"
 #include "common/PasswordAccesso.h"

@@ -1,4 +1,4 @@
-#include "app/SelDirFrm.h"
+#include "ui/dialoghi/SelDirFrm.h"
 
 #include "ui/kit/ResourcePicture.h"
 
