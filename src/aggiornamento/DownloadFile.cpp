@@ -39,6 +39,12 @@ QString TDownloadFile::Avvia(const TRichiestaAggiornamento& richiesta, QObject* 
     return guid;
 }
 
+void TDownloadFile::Annulla(const QString& guid) {
+    if (guid.isEmpty()) return;
+    for (const auto& item : ListDownload)
+        if (item->GuidDownload == guid) item->AnnullaDownload();
+}
+
 void TDownloadFile::ItemEnd(QObject*, qint64 AContentLength, bool& isAborted, QObject* aItemObj,
                             TItemDownload* ItemDownload, QString& FileName, int& StatusCode) {
     FContaDownload = std::max(0, FContaDownload - 1);

@@ -33,6 +33,9 @@ public:
     // Starts a request of the update service.
     QString Avvia(const TRichiestaAggiornamento& richiesta, QObject* ItemObj, const QString& CustomCode);
 
+    // The download of that identifier stops at its next block; a placement under way finishes.
+    void Annulla(const QString& guid);
+
     int Count() const { return FContaDownload; }
 
 private:

@@ -12,7 +12,6 @@
 #include "ui/kit/Rectangle.h"
 #include "ui/kit/Text.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QTimer>
 #include <algorithm>
@@ -91,8 +90,9 @@ void TMainFrm::SwipeMenuFrameStartEndWait(bool startWait, const QString& msg) {
     if (startWait) rLoading->raise();
     else rLoading->lower();
     layPage->Realign();
-    // The panel paints now, before the page's long task goes on.
-    QCoreApplication::processEvents();
+    // The panel paints now, before the page's long task goes on; without
+    // running other events, which could reach the page in the middle of it.
+    if (startWait) rLoading->repaint();
 }
 
 // The box takes the whole message on one line where the window allows it, in

@@ -1,6 +1,7 @@
 #include "pages/FmAggiornamenti.h"
 
 #include "aggiornamento/DownloadFile.h"
+#include "aggiornamento/ItemDownload.h"
 #include "aggiornamento/PosaFile.h"
 #include "aggiornamento/RipristinaFile.h"
 #include "common/Contesto.h"
@@ -29,7 +30,6 @@
 #include "ui/kit/WebBrowser.h"
 #include "ui/list/UiList.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -44,13 +44,8 @@ const QString kBtAnnulla = QStringLiteral("btAnnulla");
 const QString kBtRipristina = QStringLiteral("btRipristina");
 const QString kBtSalta = QStringLiteral("btSalta");
 const QString kBtNovita = QStringLiteral("btNovita");
-const QString kTxAggiornata = QStringLiteral("txAppAggiornata");
 
 QString TestoCifre(int cifre) { return FormattaVersione(QString::number(cifre)); }
-
-void Mostra(QWidget* w, bool visibile) {
-    if (w) w->setVisible(visibile);
-}
 
 }  // namespace
 
@@ -97,19 +92,18 @@ void TfmAggiornamenti::InitFrame(TSwipeMenu* swipeMenu, TwsFrame* frame) {
     }
     StaccaWeb();
     if (!WebBrowser1 || WebBrowser1->URL().isEmpty()) {
+        Modello.SitoAssente = false;
         layOffline->hide();
         if (Contesto().isBrowser) CaricaSito();
     }
     uiList->NewNodeModel(exAppUpdate, 1);
     ListaAggiornamenti = new TDownloadFile();
-    ListaAggiornamenti->OnReceiveFile = [this](QObject*, qint64 length, qint64 read, bool& abort, QObject* obj,
-                                               TItemDownload*) { ProgressoRiga(length, read, abort, obj); };
-    ListaAggiornamenti->OnBeforeStartDownload = [this](TItemDownload* item, QObject* obj) {
-        InizioDownloadRiga(item, obj);
-    };
+    ListaAggiornamenti->OnReceiveFile = [this](QObject*, qint64 length, qint64 read, bool& abort, QObject*,
+                                               TItemDownload* item) { ProgressoRiga(length, read, abort, item); };
+    ListaAggiornamenti->OnBeforeStartDownload = [this](TItemDownload* item, QObject*) { InizioDownloadRiga(item); };
     ListaAggiornamenti->OnReceiveFileStart = nullptr;
-    ListaAggiornamenti->OnReceiveFileEnd = [this](QObject*, qint64, bool& aborted, QObject* obj, TItemDownload*,
-                                                  QString&, int&) { FineDownloadRiga(aborted, obj); };
+    ListaAggiornamenti->OnReceiveFileEnd = [this](QObject*, qint64, bool& aborted, QObject*, TItemDownload* item,
+                                                  QString&, int&) { FineDownloadRiga(aborted, item); };
     wsNote->SwipeMenu = swipeMenu;
     wsNote->OnFrameEvent = [this](QObject*, const TwsFrameEventArgs&) {
         wsNote->lower();
@@ -143,9 +137,8 @@ TAlphaColor TfmAggiornamenti::ColoreTitoli() const { return SwipeMenu ? SwipeMen
 
 void TfmAggiornamenti::LoadApplicationFiles() {
     ++FCaricamento;
-    FNote.clear();
     uiList->ClearNodes();
-    Pubblicate.clear();
+    Modello.Schede.clear();
     AspettoAggiornaTutto(false);
     layApp->hide();
     layAppDownloading->hide();
@@ -190,94 +183,96 @@ void TfmAggiornamenti::RicevutaVersione(const QString& NomeApp, const QString& N
         ombra.ShadowColor = Qt::black;
         SetShadowEffect(card->MainObj(), ombra);
     }
+    TSchedaAggiornamento s;
+    s.NomeFile = NomeApp;
+    s.Nome = NomeApp;
+    NomeProdottoBrand(s.Nome, Contesto().AppStyle.StyleName);
+    // The offer is kept even for a current file: a revert may make it older again.
+    s.Pubblicata = TVersioneApp{NomeFileApp, VersionApp, intVersionApp, date};
     try {
-        card->SetsValoreName(QStringLiteral("txFileNameExists"), NomeApp);
-        QString nome = NomeApp;
-        NomeProdottoBrand(nome, Contesto().AppStyle.StyleName);
-        card->SetsValoreName(QStringLiteral("txAppName"), nome);
-        // The offer is ready even for a current file: a revert may make it older again.
-        card->ItemID = intVersionApp;
         // What an update cut short by the program's end left beside the file goes, while nothing downloads.
         if (ListaAggiornamenti && ListaAggiornamenti->Count() == 0)
-            RimuoviResiduiPosa(Contesto().DirectoryHome, NomeLocale(card));
-        card->SetsValoreName(QStringLiteral("txAppLastVersion"), tr("Disponibile versione %1").arg(VersionApp));
-        Pubblicate.insert(card, TVersioneApp{NomeFileApp, VersionApp, intVersionApp, date});
-        MostraStatoScheda(card);
+            RimuoviResiduiPosa(Contesto().DirectoryHome, s.NomeLocale());
+        LeggiDatiInstallati(s);
     } catch (...) {
         LogEccezione(QStringLiteral("Scheda di un aggiornamento"));
-        // The card stays as far as it got.
+        // The card shows what was read.
     }
+    Modello.Schede.append(s);
+    const int i = int(Modello.Schede.size()) - 1;
+    Disegna(i);
+    if (s.isOfferta()) AspettoAggiornaTutto(true);
+    ChiediNote(i);
 }
 
-void TfmAggiornamenti::MostraStatoScheda(TuiListNode* card) {
-    const bool nuova = LeggiDatiInstallati(card) < card->ItemID;
-    const bool saltata = nuova && isVersioneSaltata(NomeLocale(card), card->ItemID);
-    const bool offerta = nuova && !saltata;
-    if (offerta) AspettoAggiornaTutto(true);
-    Mostra(Parte<QWidget>(card, kBtAppdownload), offerta);
-    card->SetsValoreName(kTxAggiornata, saltata ? tr("Versione %1 saltata").arg(TestoCifre(card->ItemID)) : tr("Aggiornato"));
-    Mostra(Parte<QWidget>(card, kTxAggiornata), !offerta);
-    card->SetsValoreName(kBtSalta, saltata ? tr("Offri di nuovo") : tr("Salta questa versione"));
-    Mostra(Parte<QWidget>(card, kBtSalta), nuova);
-    Mostra(Parte<QWidget>(card, kBtNovita), nuova && !FNote.value(NomeLocale(card)).isEmpty());
-    if (nuova && !FNote.contains(NomeLocale(card))) ChiediNote(card);
-    MostraRipristino(card);
+void TfmAggiornamenti::LeggiDatiInstallati(TSchedaAggiornamento& s) {
+    const QString home = Contesto().DirectoryHome;
+    const QString file = home + s.NomeFile;
+    s.Icona = IconaEseguibile(file);
+    try {
+        QString descrizione = DescrizioneFile(file);
+        NomeProdottoBrand(descrizione, Contesto().AppStyle.StyleName);
+        s.Descrizione = descrizione;
+    } catch (...) {
+        LogEccezione(QStringLiteral("Descrizione di un aggiornamento"));
+        // No description: the card keeps the one it had.
+    }
+    // A file without a version keeps the version last shown.
+    const QString versione = VersioneFile(file, 2);
+    if (!versione.isEmpty()) s.VersioneInstallata = versione;
+    bool ok = false;
+    const int numero = QString(versione).remove(u'.').toInt(&ok);
+    s.Installata = ok ? numero : 0;
+    s.Saltata = s.isNuova() && isVersioneSaltata(s.NomeLocale(), s.Pubblicata.intVersione);
+    s.Ripristinabile = VersioneRipristinabile(home, s.NomeLocale());
 }
 
-void TfmAggiornamenti::ChiediNote(TuiListNode* card) {
-    const QString nome = NomeLocale(card);
-    FNote.insert(nome, {});  // asked once a load
+// The notes of an offer, asked once a load, when the card first offers something newer.
+void TfmAggiornamenti::ChiediNote(int i) {
+    TSchedaAggiornamento& s = Modello.Schede[i];
+    if (!s.isNuova() || s.NoteChieste) return;
+    s.NoteChieste = true;
+    const QString nome = s.NomeLocale();
     const int caricamento = FCaricamento;
     QPointer<TfmAggiornamenti> pagina(this);
-    const TVersioneApp pubblicata = Pubblicate.value(card);
+    const TVersioneApp& pubblicata = s.Pubblicata;
     const QString archivio = IndirizzoFileAggiornamento(NomeArchivio(pubblicata.NomeFile, QString::number(pubblicata.intVersione)));
     LeggiNoteVersioneThr(archivio, [pagina, caricamento, nome](const QString& note) {
         if (!pagina || pagina->FCaricamento != caricamento || note.isEmpty()) return;
-        pagina->FNote.insert(nome, note);
-        for (TuiListNode* c : pagina->uiList->Nodes())
-            if (pagina->NomeLocale(c) == nome) Mostra(Parte<QWidget>(c, kBtNovita), !Parte<QWidget>(c, kBtSalta)->isHidden());
+        for (int j = 0; j < pagina->Modello.Schede.size(); ++j) {
+            if (pagina->Modello.Schede[j].NomeLocale() != nome) continue;
+            pagina->Modello.Schede[j].Note = note;
+            pagina->Disegna(j);
+        }
     });
 }
 
 void TfmAggiornamenti::ApriNote(TuiListNode* card) {
-    const QString note = FNote.value(NomeLocale(card));
-    if (note.isEmpty()) return;
+    const int i = IndiceDi(card);
+    if (i < 0 || Modello.Schede[i].Note.isEmpty()) return;
+    const TSchedaAggiornamento& s = Modello.Schede[i];
     TapFeedback(Parte<QWidget>(card, kBtNovita), ColoreAccento(), 0.6);
-    TfmNote::Apri(wsNote, card->GetsValoreName(QStringLiteral("txAppName")), TestoCifre(card->ItemID), note);
+    TfmNote::Apri(wsNote, s.Nome, TestoCifre(s.Pubblicata.intVersione), s.Note);
 }
 
-void TfmAggiornamenti::MostraRipristino(TuiListNode* card) {
-    const QString versione = VersioneRipristinabile(Contesto().DirectoryHome, NomeLocale(card));
-    if (!versione.isEmpty()) card->SetsValoreName(kBtRipristina, tr("Ripristina %1").arg(versione));
-    Mostra(Parte<QWidget>(card, kBtRipristina), !versione.isEmpty());
+int TfmAggiornamenti::IndiceDi(const TuiListNode* card) const {
+    const int i = int(uiList->Nodes().indexOf(const_cast<TuiListNode*>(card)));
+    return i < Modello.Schede.size() ? i : -1;
 }
 
-int TfmAggiornamenti::LeggiDatiInstallati(TuiListNode* card) {
-    const QString nome = card->GetsValoreName(QStringLiteral("txFileNameExists"));
-    if (nome.isEmpty()) return 0;
-    const QString file = Contesto().DirectoryHome + nome;
-    if (auto* img = Parte<TImage>(card, QStringLiteral("imgAppUpdate"))) img->SetBitmap(IconaEseguibile(file));
-    try {
-        QString descrizione = DescrizioneFile(file);
-        NomeProdottoBrand(descrizione, Contesto().AppStyle.StyleName);
-        card->SetsValoreName(QStringLiteral("txAppDescription"), descrizione);
-    } catch (...) {
-        LogEccezione(QStringLiteral("Descrizione di un aggiornamento"));
-        // No description: the card shows none.
-    }
-    const QString versione = VersioneFile(file, 2);
-    if (!versione.isEmpty()) card->SetsValoreName(QStringLiteral("txAppVersion"), tr("versione %1").arg(versione));
-    bool ok = false;
-    const int numero = QString(versione).remove(u'.').toInt(&ok);
-    return ok ? numero : 0;
+const TSchedaAggiornamento* TfmAggiornamenti::SchedaDi(const TuiListNode* card) const {
+    const int i = IndiceDi(card);
+    return i < 0 ? nullptr : &Modello.Schede[i];
 }
 
 // ---- starting, following and cancelling updates ----
 
 void TfmAggiornamenti::uiListNodeTap(TuiListNode* node, const QString& objName) {
     if (objName == kBtAppdownload) {
+        const int i = IndiceDi(node);
+        if (i < 0 || !Modello.Schede[i].isOfferta()) return;
         TapFeedback(Parte<QWidget>(node, kBtAppdownload), ColoreAccento(), 0.6);
-        AvviaDownload(node);
+        AvviaDownload(i);
         AggiornaContatore();
     } else if (objName == kBtAnnulla) {
         AnnullaRiga(node);
@@ -290,184 +285,157 @@ void TfmAggiornamenti::uiListNodeTap(TuiListNode* node, const QString& objName) 
     }
 }
 
-QString TfmAggiornamenti::NomeLocale(TuiListNode* card) const {
-    // Placed under the name the card shows: the brand's own.
-    QString nomeFile = card->GetsValoreName(QStringLiteral("txAppName"));
-    const int punto = nomeFile.lastIndexOf(u'.');
-    if (punto > 0) nomeFile.truncate(punto);
-    return nomeFile + QStringLiteral(".exe");
-}
-
-void TfmAggiornamenti::AvviaDownload(TuiListNode* card) {
-    Mostra(Parte<QWidget>(card, kBtAppdownload), false);
-    Mostra(Parte<QWidget>(card, kBtSalta), false);
-    Mostra(Parte<QWidget>(card, kBtRipristina), false);
-    AdottaNomeLocale(card);
+void TfmAggiornamenti::AvviaDownload(int i) {
+    TSchedaAggiornamento& s = Modello.Schede[i];
+    AdottaNomeLocale(s);
     TRichiestaAggiornamento richiesta;
-    richiesta.Nome = NomeLocale(card);
-    richiesta.Pubblicata = Pubblicate.value(card);
-    richiesta.NomeLocale = NomeLocale(card);
-    ListaAggiornamenti->Avvia(richiesta, card->MainObj(), {});
+    richiesta.Nome = s.NomeLocale();
+    richiesta.Pubblicata = s.Pubblicata;
+    richiesta.NomeLocale = s.NomeLocale();
+    s.Fase = TFaseScheda::Avviata;
+    s.Percentuale = -1;
+    s.Download = ListaAggiornamenti->Avvia(richiesta, nullptr, {});
+    Disegna(i);
 }
 
 // The update is placed under the card's own name (the brand's). A file still
 // under the maker's name takes it first, so that one name is read, placed,
 // kept aside as the previous version and restored.
-void TfmAggiornamenti::AdottaNomeLocale(TuiListNode* card) {
-    const QString attuale = card->GetsValoreName(QStringLiteral("txFileNameExists"));
-    const QString locale = NomeLocale(card);
-    if (attuale == locale) return;
+void TfmAggiornamenti::AdottaNomeLocale(TSchedaAggiornamento& s) {
+    const QString locale = s.NomeLocale();
+    if (s.NomeFile == locale) return;
     const QString home = Contesto().DirectoryHome;
     if (QFile::exists(home + locale)) return;
-    if (!QFile::rename(home + attuale, home + locale)) {
-        Log(QStringLiteral("Impossibile rinominare ") + attuale + QStringLiteral(" in ") + locale);
+    if (!QFile::rename(home + s.NomeFile, home + locale)) {
+        Log(QStringLiteral("Impossibile rinominare ") + s.NomeFile + QStringLiteral(" in ") + locale);
         return;
     }
-    card->SetsValoreName(QStringLiteral("txFileNameExists"), locale);
+    s.NomeFile = locale;
 }
 
 void TfmAggiornamenti::RipristinaRiga(TuiListNode* card) {
-    auto* bt = Parte<QWidget>(card, kBtRipristina);
-    if (!bt || bt->isHidden()) return;
-    TapFeedback(bt, ColoreAccento(), 0.6);
+    const int i = IndiceDi(card);
+    if (i < 0) return;
+    TSchedaAggiornamento& s = Modello.Schede[i];
+    if (s.Ripristinabile.isEmpty() || s.isInVolo()) return;
+    TapFeedback(Parte<QWidget>(card, kBtRipristina), ColoreAccento(), 0.6);
     QString errore;
-    if (!RipristinaPrecedente(Contesto().DirectoryHome, NomeLocale(card), &errore))
-        Log(QStringLiteral("Ripristino di ") + NomeLocale(card) + QStringLiteral(" non riuscito: ") + errore);
-    Mostra(Parte<QWidget>(card, QStringLiteral("layImageDone")), false);
-    MostraStatoScheda(card);
-    if (AggiornaContatore() == 0) AspettoAggiornaTutto(QualcheOfferta());
+    if (!RipristinaPrecedente(Contesto().DirectoryHome, s.NomeLocale(), &errore))
+        Log(QStringLiteral("Ripristino di ") + s.NomeLocale() + QStringLiteral(" non riuscito: ") + errore);
+    s.Fase = TFaseScheda::Ferma;
+    LeggiDatiInstallati(s);
+    Disegna(i);
+    ChiediNote(i);
+    if (AggiornaContatore() == 0) AspettoAggiornaTutto(Modello.QualcheOfferta());
 }
 
 void TfmAggiornamenti::SaltaRiga(TuiListNode* card) {
-    auto* bt = Parte<QWidget>(card, kBtSalta);
-    if (!bt || bt->isHidden()) return;
-    TapFeedback(bt, ColoreAccento(), 0.6);
-    const QString nome = NomeLocale(card);
-    if (isVersioneSaltata(nome, card->ItemID)) {
+    const int i = IndiceDi(card);
+    if (i < 0) return;
+    TSchedaAggiornamento& s = Modello.Schede[i];
+    if (s.Fase != TFaseScheda::Ferma || !s.isNuova()) return;
+    TapFeedback(Parte<QWidget>(card, kBtSalta), ColoreAccento(), 0.6);
+    const QString nome = s.NomeLocale();
+    const int cifre = s.Pubblicata.intVersione;
+    if (s.Saltata) {
         AnnullaSalto(nome);
-        Log(QStringLiteral("Versione ") + TestoCifre(card->ItemID) + QStringLiteral(" di ") + nome +
+        Log(QStringLiteral("Versione ") + TestoCifre(cifre) + QStringLiteral(" di ") + nome +
             QStringLiteral(" di nuovo offerta"));
     } else {
-        SaltaVersione(nome, card->ItemID);
-        Log(QStringLiteral("Versione ") + TestoCifre(card->ItemID) + QStringLiteral(" di ") + nome +
+        SaltaVersione(nome, cifre);
+        Log(QStringLiteral("Versione ") + TestoCifre(cifre) + QStringLiteral(" di ") + nome +
             QStringLiteral(" saltata"));
     }
-    MostraStatoScheda(card);
+    s.Saltata = isVersioneSaltata(nome, cifre);
+    Disegna(i);
     AggiornaContatore();
 }
 
 void TfmAggiornamenti::btAggiornaTuttoClick() {
     TapFeedback(btAggiornaTutto, ColoreAccento(), 0.6);
-    for (TuiListNode* card : uiList->Nodes()) {
-        auto* bt = Parte<QWidget>(card, kBtAppdownload);
-        if (!bt || bt->isHidden() || !bt->isEnabled()) continue;
-        AvviaDownload(card);
+    for (int i = 0; i < Modello.Schede.size(); ++i)
+        if (Modello.Schede[i].isOfferta()) AvviaDownload(i);
+    if (AggiornaContatore() > 0) {
+        Modello.InterrompiOfferto = true;
+        btInterrompiTutto->show();
     }
-    if (AggiornaContatore() > 0) btInterrompiTutto->show();
 }
 
-TuiListNode* TfmAggiornamenti::SchedaDi(QObject* aItemObj) const {
-    for (TuiListNode* card : uiList->Nodes())
-        if (card->MainObj() == aItemObj) return card;
-    return nullptr;
-}
-
-void TfmAggiornamenti::InizioDownloadRiga(TItemDownload*, QObject* aItemObj) {
-    if (TuiListNode* card = SchedaDi(aItemObj)) {
-        Mostra(Parte<QWidget>(card, kTxAggiornata), false);
-        Mostra(Parte<QWidget>(card, kBtAppdownload), false);
-        Mostra(Parte<QWidget>(card, kBtRipristina), false);
-        Mostra(Parte<QWidget>(card, kBtSalta), false);
-        card->SetsValoreName(QStringLiteral("txPercentDone"), {});
-        card->SetsValoreName(QStringLiteral("txAppAggiornamento"), tr("Aggiornamento"));
-        Mostra(Parte<QWidget>(card, kBtAnnulla), true);
-        Mostra(Parte<QWidget>(card, QStringLiteral("layAppDownloading")), true);
-        if (auto* ani = Parte<TAniIndicator>(card, QStringLiteral("aniDownload"))) {
-            ani->SetColor(KitColor(ColoreAccento()));
-            ani->SetRunning(true);
-        }
+void TfmAggiornamenti::InizioDownloadRiga(TItemDownload* item) {
+    const int i = Modello.IndiceDownload(item->GuidDownload);
+    if (i >= 0) {
+        TSchedaAggiornamento& s = Modello.Schede[i];
+        // A cancel asked before the start stands.
+        if (s.Fase == TFaseScheda::Avviata) s.Fase = TFaseScheda::InCorso;
+        s.Percentuale = -1;
+        Disegna(i);
     }
     AggiornaContatore();
-    QCoreApplication::processEvents();
 }
 
-void TfmAggiornamenti::ProgressoRiga(qint64 AContentLength, qint64 AReadCount, bool& AAbort, QObject* aItemObj) {
-    TuiListNode* card = SchedaDi(aItemObj);
-    if (!card) {
+void TfmAggiornamenti::ProgressoRiga(qint64 AContentLength, qint64 AReadCount, bool& AAbort, TItemDownload* item) {
+    const int i = Modello.IndiceDownload(item->GuidDownload);
+    if (i < 0) {
         // Its card is gone (the list was loaded again): nobody can follow it any more.
         AAbort = true;
         return;
     }
-    card->SetsValoreName(QStringLiteral("txPercentDone"),
-                         QStringLiteral("(") + QString::number(PercentualeDownload(AContentLength, AReadCount)) +
-                             QStringLiteral("%)"));
-    auto* annulla = Parte<QWidget>(card, kBtAnnulla);
-    if (!annulla || annulla->isHidden()) AAbort = true;
-    QCoreApplication::processEvents();
+    TSchedaAggiornamento& s = Modello.Schede[i];
+    if (s.Fase == TFaseScheda::Interrotta) AAbort = true;
+    s.Percentuale = PercentualeDownload(AContentLength, AReadCount);
+    Disegna(i);
 }
 
-void TfmAggiornamenti::FineDownloadRiga(bool isAborted, QObject* aItemObj) {
-    if (TuiListNode* card = SchedaDi(aItemObj)) {
-        Mostra(Parte<QWidget>(card, kBtAppdownload), false);
-        Mostra(Parte<QWidget>(card, QStringLiteral("txAppAggiornata")), false);
-        Mostra(Parte<QWidget>(card, QStringLiteral("layAppDownloading")), false);
-        if (auto* ani = Parte<TAniIndicator>(card, QStringLiteral("aniDownload"))) ani->SetRunning(false);
+void TfmAggiornamenti::FineDownloadRiga(bool isAborted, TItemDownload* item) {
+    const int i = Modello.IndiceDownload(item->GuidDownload);
+    if (i >= 0) {
+        TSchedaAggiornamento& s = Modello.Schede[i];
+        s.Download.clear();
+        s.Percentuale = -1;
         if (isAborted) {
-            Mostra(Parte<QWidget>(card, kBtAppdownload), true);
-            Mostra(Parte<QWidget>(card, kBtSalta), true);
+            s.Fase = TFaseScheda::Ferma;
         } else {
             // Placed under the card's own name, whatever the file was called before.
-            card->SetsValoreName(QStringLiteral("txFileNameExists"), NomeLocale(card));
-            LeggiDatiInstallati(card);
-            card->SetsValoreName(kTxAggiornata, tr("Aggiornato"));
-            Mostra(Parte<QWidget>(card, kBtNovita), false);
-            Mostra(Parte<QWidget>(card, kTxAggiornata), true);
-            Mostra(Parte<QWidget>(card, QStringLiteral("layImageDone")), true);
+            s.NomeFile = s.NomeLocale();
+            s.Fase = TFaseScheda::Fatta;
         }
-        MostraRipristino(card);
+        LeggiDatiInstallati(s);
+        Disegna(i);
     }
     if (AggiornaContatore() == 0) {
+        Modello.InterrompiOfferto = false;
         btInterrompiTutto->hide();
-        AspettoAggiornaTutto(QualcheOfferta());
+        AspettoAggiornaTutto(Modello.QualcheOfferta());
     }
 }
 
 int TfmAggiornamenti::AggiornaContatore() {
     const int n = ListaAggiornamenti ? ListaAggiornamenti->Count() : 0;
-    if (n == 1) {
-        txQtaAggiornamento->SetText(tr("1 applicativo in aggiornamento"));
-    } else if (n >= 2) {
-        txQtaAggiornamento->SetText(tr("%1 applicativi in aggiornamento").arg(n));
-    } else {
-        txQtaAggiornamento->SetText({});
-    }
+    QString qta;
+    if (n == 1) qta = tr("1 applicativo in aggiornamento");
+    else if (n >= 2) qta = tr("%1 applicativi in aggiornamento").arg(n);
+    txQtaAggiornamento->SetText(qta);
     // Active only while a click would start something: cards that download offer nothing more.
-    AspettoAggiornaTutto(QualcheOfferta(), n > 0);
-    const QString qta = txQtaAggiornamento->Text();
-    txBtnInterrompiTutto->SetText(qta.isEmpty() ? tr("Interrompi aggiornamenti")
-                                                : tr("interrompi %1").arg(qta));
+    AspettoAggiornaTutto(Modello.QualcheOfferta(), n > 0);
+    txBtnInterrompiTutto->SetText(qta.isEmpty() ? tr("Interrompi aggiornamenti") : tr("interrompi %1").arg(qta));
     return n;
 }
 
 void TfmAggiornamenti::AnnullaRiga(TuiListNode* card) {
-    auto* annulla = Parte<QWidget>(card, kBtAnnulla);
-    if (!annulla || annulla->isHidden()) return;
-    annulla->hide();
-    card->SetsValoreName(QStringLiteral("txAppAggiornamento"), tr("aggiornamento interrotto"));
+    const int i = IndiceDi(card);
+    if (i < 0) return;
+    TSchedaAggiornamento& s = Modello.Schede[i];
+    if (s.Fase != TFaseScheda::Avviata && s.Fase != TFaseScheda::InCorso) return;
+    s.Fase = TFaseScheda::Interrotta;
+    ListaAggiornamenti->Annulla(s.Download);
+    Disegna(i);
 }
 
 void TfmAggiornamenti::btInterrompiTuttoClick() {
     TapFeedback(btInterrompiTutto, kRossoStato, 0.6);
     for (TuiListNode* card : uiList->Nodes()) AnnullaRiga(card);
+    Modello.InterrompiOfferto = false;
     btInterrompiTutto->hide();
-}
-
-bool TfmAggiornamenti::QualcheOfferta() const {
-    for (TuiListNode* card : uiList->Nodes()) {
-        auto* bt = Parte<QWidget>(card, kBtAppdownload);
-        if (bt && !bt->isHidden()) return true;
-    }
-    return false;
 }
 
 // Active: filled in the accent colour, "Aggiorna tutto" in white. Idle: the
@@ -492,5 +460,5 @@ void TfmAggiornamenti::Rectangle3Click() {
 void TfmAggiornamenti::txDirectoryHomeClick() {
     if (tmWait.isActive()) return;
     tmWait.start();
-    ApriCartella(txDirectoryHome->Text().trimmed());
+    ApriCartella(Contesto().DirectoryHome);
 }

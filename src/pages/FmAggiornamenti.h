@@ -3,15 +3,13 @@
 // with its installed and latest version; offers the newer ones, one by one or
 // all at once, with progress and cancellation per card. Above the cards, the
 // brand's web site (or the offline notice).
-#include "pubblicazione/FileVersione.h"
+#include "pages/SchedaAggiornamento.h"
 #include "ui/frame/FrameView.h"
 #include "ui/kit/KitTypes.h"
 #include "ui/kit/Layout.h"
 #include "ui/list/UiListNode.h"
 
 #include <QDate>
-#include <QHash>
-#include <QHash>
 #include <QTimer>
 
 class QObject;
@@ -82,7 +80,6 @@ public:
     TRectangle* exAppUpdate = nullptr;
     TImage* imgAppUpdate = nullptr;
     TText* txAppName = nullptr;
-    TText* txFileNameExists = nullptr;
     TText* txAppVersion = nullptr;
     TText* btRipristina = nullptr;  // puts the ".old" copy back
     TText* txAppDescription = nullptr;
@@ -99,14 +96,15 @@ public:
     TText* txPercentDone = nullptr;
     TText* btAnnulla = nullptr;
 
-    // What each card's version file offers.
-    QHash<const TuiListNode*, TVersioneApp> Pubblicate;
+    // What the cards show, card by card in their order.
+    TModelloAggiornamenti Modello;
+    // The model of a card; none for a card of an earlier load.
+    const TSchedaAggiornamento* SchedaDi(const TuiListNode* card) const;
 
     // ---- behaviour ----
     void LoadApplicationFiles();
     void RicevutaVersione(const QString& NomeApp, const QString& NomeFileApp, const QString& VersionApp,
                           int intVersionApp, const QDate& ReleaseDate, const QString& CustomCode);
-    int LeggiDatiInstallati(TuiListNode* card);
     int AggiornaContatore();
     void AnnullaRiga(TuiListNode* card);
     // Puts the card's previous version (its ".old" copy) back in place.
@@ -129,21 +127,20 @@ private:
     void CreaModelloScheda();
 
     void uiListNodeTap(TuiListNode* node, const QString& objName);
-    void AvviaDownload(TuiListNode* card);
-    // The file a card's update is placed under: the name the card shows, as an executable.
-    QString NomeLocale(TuiListNode* card) const;
-    void AdottaNomeLocale(TuiListNode* card);
-    // Installed version, offer or "Aggiornato", and the way back to a previous copy.
-    void MostraStatoScheda(TuiListNode* card);
-    void MostraRipristino(TuiListNode* card);
+    void AvviaDownload(int i);
+    void AdottaNomeLocale(TSchedaAggiornamento& s);
+    // What the home folder and the settings say of the card's file: its
+    // installed version, description and icon, the skip, the ".old" copy.
+    void LeggiDatiInstallati(TSchedaAggiornamento& s);
+    // Draws card i from its model (FmAggiornamentiSchede.cpp).
+    void Disegna(int i);
     void AspettoAggiornaTutto(bool attivo, bool inCorso = false);
-    bool QualcheOfferta() const;
-    TuiListNode* SchedaDi(QObject* aItemObj) const;
+    int IndiceDi(const TuiListNode* card) const;
 
     // Download events.
-    void InizioDownloadRiga(TItemDownload* ItemDownload, QObject* aItemObj);
-    void ProgressoRiga(qint64 AContentLength, qint64 AReadCount, bool& AAbort, QObject* aItemObj);
-    void FineDownloadRiga(bool isAborted, QObject* aItemObj);
+    void InizioDownloadRiga(TItemDownload* ItemDownload);
+    void ProgressoRiga(qint64 AContentLength, qint64 AReadCount, bool& AAbort, TItemDownload* ItemDownload);
+    void FineDownloadRiga(bool isAborted, TItemDownload* ItemDownload);
 
     // Web view.
     void CaricaSito();
@@ -154,8 +151,7 @@ private:
     TAlphaColor ColoreAccento() const;
     TAlphaColor ColoreTitoli() const;
 
-    void ChiediNote(TuiListNode* card);
+    void ChiediNote(int i);
 
-    QHash<QString, QString> FNote;  // release notes by card name, of this load's offers
     int FCaricamento = 0;  // which load of the list the version answers belong to
 };

@@ -186,8 +186,6 @@ void TfmAggiornamenti::CreaModelloScheda() {
     imgAppUpdate->SetHitTest(false);
     txAppName = Testo(exAppUpdate, QStringLiteral("txAppName"), {}, 18, 0xFF202227, QStringLiteral("Arial"));
     txAppName->setGeometry(66, 8, 188, 50);
-    txFileNameExists = Testo(exAppUpdate, QStringLiteral("txFileNameExists"), {}, 10, kGrigio);
-    txFileNameExists->hide();
     txAppVersion = Testo(exAppUpdate, QStringLiteral("txAppVersion"), {}, 15, 0xFF202227);
     txAppVersion->setGeometry(8, 58, 246, 20);
     // Beside the installed version, when an update left the previous one as ".old".

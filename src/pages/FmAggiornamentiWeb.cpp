@@ -28,7 +28,7 @@ void TfmAggiornamenti::StaccaWeb() {
 }
 
 void TfmAggiornamenti::AttaccaWeb() {
-    if (!Contesto().isBrowser || !WebBrowser1 || WebBrowser1->parent() || layOffline->isVisible()) return;
+    if (!Contesto().isBrowser || !WebBrowser1 || WebBrowser1->parent() || Modello.SitoAssente) return;
     WebBrowser1->setParent(Rectangle3);
     WebBrowser1->SetMargins(QMargins(3, 3, 3, 3));
     WebBrowser1->SetAlign(alClient);
@@ -37,6 +37,7 @@ void TfmAggiornamenti::AttaccaWeb() {
 }
 
 void TfmAggiornamenti::WebBrowser1DidFailLoadWithError() {
+    Modello.SitoAssente = true;
     layOffline->show();
     layOffline->raise();
     if (WebBrowser1) {

@@ -119,8 +119,9 @@ void TfmSetup::tmShowTimer() {
 // ---- the list ----
 
 void TfmSetup::AggiornaLista() {
-    if (!layDownloadBottom->isHidden() || ulSetup->Count() > 0) return;
+    if (FInstallazione.InCorso || ulSetup->Count() > 0) return;
     ulSetup->ClearNodes();
+    FGruppoAperto = 0;
     if (!ListSetup || ListSetup->Setup.isEmpty()) return;
     txInfoSetup->SetText(tr("Applicazioni disponibili per l'installazione"));
     if (SwipeMenu) SwipeMenu->StartWait(this);
@@ -165,6 +166,7 @@ void TfmSetup::AggiornaLista() {
 }
 
 void TfmSetup::ApriGruppo(int GroupID) {
+    FGruppoAperto = GroupID;
     ulSetup->BeginUpdate();
     for (TuiListNode* riga : ulSetup->Nodes()) {
         if (riga->ObjModel() == exApp) {
@@ -181,12 +183,7 @@ void TfmSetup::ApriGruppo(int GroupID) {
 }
 
 bool TfmSetup::isGruppoAperto(TuiListNode* Node) const {
-    if (!Node || Node->ObjModel() != exApp) return false;
-    auto* freccia = Parte<TImage>(Node, kImgEspandi);
-    if (!freccia) return false;
-    // While it turns, the angle it is heading for counts.
-    const QVariant meta = AnimationTarget(freccia, kRotazione);
-    return (meta.isValid() ? meta.toDouble() : freccia->RotationAngle()) > 0;
+    return Node && Node->ObjModel() == exApp && FGruppoAperto != 0 && Node->ItemGroupID == FGruppoAperto;
 }
 
 void TfmSetup::ulSetupNodeTap(TuiListNode* Node, const QString& ObjName) {
@@ -213,10 +210,14 @@ void TfmSetup::MostraDownload(TItemDownloadSetup* P) {
     ProgressBarSetup->SetValue(0);
     for (TText* t : {txDownloadPerc, txSetup, txFile, txByteFile}) t->SetText({});
     const bool con = P != nullptr;
+    FInstallazione.InCorso = con;
     if (con) {
         ImpostaStop(StopNessuno);
-        ProgressBarSetup->SetMax(P->Files.size());
-        txSetup->SetText(P->name());
+        FInstallazione.Pacchetto = P->name();
+        FInstallazione.File = int(P->Files.size());
+        FInstallazione.FileFatti = 0;
+        ProgressBarSetup->SetMax(FInstallazione.File);
+        txSetup->SetText(FInstallazione.Pacchetto);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{ProgressBarSetup, ProgressBarFile, imgSpinner, imgDownloadLogo,
                                                       btInterrompi, layDownloadBottom})

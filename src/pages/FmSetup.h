@@ -142,5 +142,17 @@ private:
 
     void ImpostaStop(int stato);
 
+    void MostraErrore(const QString& testo);
+
+    // The install in hand (or the last one): the download panel is drawn from it.
+    struct TInstallazione {
+        bool InCorso = false;  // from the chosen folder to the end: one install at a time
+        QString Pacchetto;     // the package's name, the title of its messages
+        QString Errore;        // what ended it in error
+        int File = 0;          // the package's files
+        int FileFatti = 0;     // of them, those dealt with
+    };
+    TInstallazione FInstallazione;
+    int FGruppoAperto = 0;  // the application whose packages show; 0: none
     std::atomic<int> FStop{StopNessuno};
 };

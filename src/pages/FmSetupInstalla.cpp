@@ -65,8 +65,8 @@ struct TfmSetup::TFileInCorso {
 
 void TfmSetup::StartSetup(TItemDownloadSetup* P) {
     // One install at a time.
-    if (!P || !layDownloadBottom->isHidden()) return;
-    txErroreFile->SetText({});
+    if (!P || FInstallazione.InCorso) return;
+    MostraErrore({});
     DirDownload.clear();
     {
         TSelDirFrm dialogo(window());
@@ -79,6 +79,7 @@ void TfmSetup::StartSetup(TItemDownloadSetup* P) {
     if (DirDownload.trimmed().isEmpty() || !QFileInfo(DirDownload).isDir()) return;
     DirDownload = IncludiSeparatore(DirDownload);
     ThrSetup = nullptr;
+    FInstallazione.InCorso = true;
     QPointer<TfmSetup> pagina(this);
     const QString dir = DirDownload;
     AvviaInRete([pagina, P, dir] { TaskInstallazione(pagina, P, dir); });
@@ -200,7 +201,7 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
     if (fine != StopConfermato && fine != StopErrore && (posati == 0 || !nonPosato.isEmpty())) {
         const QString testo = nonPosato.isEmpty() ? tr("Nessun file installato") : nonPosato;
         gui([&](TfmSetup* p) {
-            p->txErroreFile->SetText(testo);
+            p->MostraErrore(testo);
             p->ImpostaStop(StopErrore);
         });
     }
@@ -244,8 +245,13 @@ void TfmSetup::HttpClientReceiveData(qint64 AContentLength, qint64 AReadCount) {
 void TfmSetup::HttpClientRequestError(const QString& errore) {
     ImpostaStop(StopErrore);
     btInterrompi->hide();
-    txErroreFile->SetText(errore);
+    MostraErrore(errore);
     ScriviSetupLog(QStringLiteral("*** ERROR download: ") + errore);
+}
+
+void TfmSetup::MostraErrore(const QString& testo) {
+    FInstallazione.Errore = testo;
+    txErroreFile->SetText(testo);
 }
 
 void TfmSetup::ScriviSetupLog(const QString& riga) const {
@@ -278,9 +284,9 @@ void TfmSetup::AzioneFile(const TFileInCorso& f, const QString& operazione) {
 }
 
 void TfmSetup::ProgressoSetup() {
-    ProgressBarSetup->SetValue(ProgressBarSetup->Value() + 1);
-    const qreal massimo = ProgressBarSetup->Max();
-    const int perc = massimo > 0 ? int(ProgressBarSetup->Value() * 100 / massimo) : 0;
+    const int fatti = ++FInstallazione.FileFatti;
+    ProgressBarSetup->SetValue(fatti);
+    const int perc = FInstallazione.File > 0 ? fatti * 100 / FInstallazione.File : 0;
     txDownloadPerc->SetText(QString::number(perc) + QStringLiteral("%"));
 }
 
@@ -289,8 +295,8 @@ void TfmSetup::FineSetup() {
     if (stato == StopConfermato) {
         Messaggio(mtWarning, tr("Installazione interrotta"));
     } else if (stato == StopErrore) {
-        if (txErroreFile->Text().isEmpty()) txErroreFile->SetText(tr("Errore download"));
-        Messaggio(mtError, txErroreFile->Text());
+        if (FInstallazione.Errore.isEmpty()) MostraErrore(tr("Errore download"));
+        Messaggio(mtError, FInstallazione.Errore);
     } else {
         Messaggio(mtInformation, tr("Installazione completata"),
                        QStringLiteral("INSTALLED"));
@@ -302,6 +308,6 @@ void TfmSetup::FineSetup() {
 void TfmSetup::Messaggio(TMsgType tipo, const QString& testo, const QString& codice) {
     // A hidden area is left out of the page's layout: it takes the page's size now.
     layClient->setGeometry(rect());
-    MsgFrame1->Title = txSetup->Text();
+    MsgFrame1->Title = FInstallazione.Pacchetto;
     MsgFrame1->Msg(layClient, tipo, testo, codice);
 }

@@ -96,7 +96,8 @@ void TfmStore::InitFrame(TSwipeMenu* swipeMenu, TwsFrame* frame) {
     uiList->NewNodeModel(exAppRowFull, 1);
     HorzScrollBox1->SetPadding(QMargins(10, 0, 10, 0));
     NodeAttivo = nullptr;
-    psList->SetTag(4);
+    FClasse = 4;
+    psList->SetTag(FClasse);
     itemAppPerNome = new TItemApp;
     MostraScheda(nullptr);
     rDownloadAppPerNome->hide();
@@ -209,7 +210,7 @@ void TfmStore::SelezionaCategoria(TRectangle* button) {
         for (TImage* i : b->findChildren<TImage*>()) i->SetTintColor(spento);
     }
     // The underline shrinks, moves under the button and grows back.
-    const bool chiuso = btHideMenu->Tag() == 1;
+    const bool chiuso = FMenuChiuso;
     StopPropertyAnimation(lineSelezione, QStringLiteral("Width"));
     StopPropertyAnimation(lineSelezione, QStringLiteral("Position.Y"));
     lineSelezione->move(chiuso ? 6 : 28, lineSelezione->y());
@@ -226,6 +227,7 @@ void TfmStore::SelezionaCategoria(TRectangle* button) {
     for (TText* t : button->findChildren<TText*>()) t->SetFontColor(acceso);
     for (TImage* i : button->findChildren<TImage*>()) i->SetTintColor(acceso);
     CategoriaSelected = CodiceCategoria(button);
+    FCategoriaScelta = true;
     button->SetTag(1);
     tmAggiorna.stop();
     tmAggiorna.start();
@@ -234,7 +236,7 @@ void TfmStore::SelezionaCategoria(TRectangle* button) {
 void TfmStore::btTutteLeAppClick(QObject* sender) {
     MostraScheda(nullptr);
     auto* button = qobject_cast<TRectangle*>(sender);
-    if (button && button->Tag() != 1) SelezionaCategoria(button);
+    if (button && !(FCategoriaScelta && CodiceCategoria(button) == CategoriaSelected)) SelezionaCategoria(button);
 }
 
 // ---- the grid ----
@@ -251,6 +253,7 @@ void TfmStore::tmAggiornaTimer() {
     if (tmAggiornaTag == 1) return;
     tmAggiorna.stop();
     const int classe = ClasseLarghezza();
+    FClasse = classe;
     psList->SetTag(classe);
     PosizionaBottoni(classe);
     uiList->NewNodeModel(exAppRow, classe >= 3 ? 2 : 1);
@@ -298,7 +301,7 @@ void TfmStore::btClearRicercaClick() {
 }
 
 void TfmStore::psListResized() {
-    if (ClasseLarghezza() == psList->Tag()) return;
+    if (ClasseLarghezza() == FClasse) return;
     tmAggiorna.stop();
     tmAggiorna.start();
 }
@@ -413,14 +416,14 @@ void TfmStore::btHideMenuClick() {
     tmHide.stop();
     QList<QWidget*> didascalie{labCategorie, btScaricaNomeApp};
     for (TRectangle* b : BottoniCategoria()) didascalie << b->findChild<TText*>();
-    if (btHideMenu->Tag() == 1) {
-        btHideMenu->SetTag(0);
+    FMenuChiuso = !FMenuChiuso;
+    btHideMenu->SetTag(FMenuChiuso ? 1 : 0);
+    if (!FMenuChiuso) {
         AnimateFloat(imgHideMenu, QStringLiteral("RotationAngle"), 0, 0.2);
         AnimateFloat(rMenuStore, QStringLiteral("Width"), kLarghezzaAperto, 0.2);
         lineSelezione->move(28, lineSelezione->y());
         tmHide.start();
     } else {
-        btHideMenu->SetTag(1);
         for (QWidget* w : didascalie) w->hide();
         ::SetOpacity(labCategorie, 0);
         AnimateFloat(imgHideMenu, QStringLiteral("RotationAngle"), 180, 0.2);
@@ -450,8 +453,7 @@ void TfmStore::SetLayRicercaMain(QWidget* place) {
 bool TfmStore::eventFilter(QObject* watched, QEvent* e) {
     if (watched == HorzScrollBox1 && e->type() == QEvent::Resize &&
         static_cast<QResizeEvent*>(e)->oldSize().width() != HorzScrollBox1->width()) {
-        const QList<TRectangle*> visibili = BottoniSchedaMostrati();
-        if (!visibili.isEmpty()) DisponiBottoniScheda(visibili);
+        if (!FBottoniScheda.isEmpty()) DisponiBottoniScheda(FBottoniScheda);
     }
     if (watched == layRicercaMain &&
         (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::Hide))

@@ -178,8 +178,8 @@ private:
     void CreaScheda();
     void CreaPannelliDownload();
     void DisponiCassetto();
+    // Shows these buttons of the sheet, in this order, and lays them out.
     void DisponiBottoniScheda(const QList<TRectangle*>& visibili);
-    QList<TRectangle*> BottoniSchedaMostrati() const;
 
     // The sheet and the downloads (FmStoreScheda.cpp).
     void ApriNelBrowser(const QString& indirizzo);
@@ -203,4 +203,11 @@ private:
     TAlphaColor ColoreMenu() const;
 
     bool FCaricamento = false;  // the catalogue is being loaded on a task
+    QList<TRectangle*> FBottoniScheda;  // the sheet's buttons shown, in their order
+    bool FCategoriaScelta = false;      // a category button is selected (CategoriaSelected is its code)
+    bool FMenuChiuso = false;           // the drawer shows its icons only
+    int FClasse = 4;                    // the width class the grid was last laid out for
+    // One download of each kind at a time: the sheet's button waits for the end of its own.
+    bool FExeInCorso = false;
+    bool FApkInCorso = false;
 };

@@ -514,6 +514,7 @@ void TfmStore::CreaPannelliDownload() {
 // The shown buttons from the left, 10 apart, in as many rows as the band's
 // width asks for: the band grows by a row rather than hide buttons beyond its edge.
 void TfmStore::DisponiBottoniScheda(const QList<TRectangle*>& visibili) {
+    FBottoniScheda = visibili;
     constexpr int kPasso = 10;
     constexpr int kAltezzaBottone = 32;
     constexpr int kMargineVerticale = (60 - kAltezzaBottone) / 2;

@@ -23,7 +23,6 @@
 #include "ui/msg/MsgFrame.h"
 #include "ui/system/ScegliCartella.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <utility>
 
@@ -113,14 +112,7 @@ void TfmStore::RicevutaVersioneExe(const QString& NomeApp, const QString& Versio
     btScaricaFileExe->resize(160, btScaricaFileExe->height());
     txScaricaExe->resize(160 - txScaricaExe->x(), txScaricaExe->height());
     txScaricaExe->SetText(tr("scarica ver. %1").arg(VersionApp));
-    DisponiBottoniScheda(BottoniSchedaMostrati());
-}
-
-QList<TRectangle*> TfmStore::BottoniSchedaMostrati() const {
-    QList<TRectangle*> visibili;
-    for (TRectangle* b : {btScaricaFileExe, btScaricaAPK, btPlayStore, btAppStore, btWiki, btSitoWeb})
-        if (!b->isHidden()) visibili << b;
-    return visibili;
+    DisponiBottoniScheda(FBottoniScheda);
 }
 
 void TfmStore::rSchedaTopClick() { MostraScheda(nullptr); }
@@ -194,20 +186,22 @@ QObject* TfmStore::OggettoDownload(TItemApp* app) { return new TOggettoApp(app, 
 void TfmStore::btScaricaFileExeClick() {
     TapFeedback(btScaricaFileExe, kNero, 0.6);
     TItemApp* a = AppDi(NodeAttivo);
-    if (!a || !btScaricaFileExe->isEnabled()) return;
+    if (!a || FExeInCorso) return;
     const QString nome = SoloNomeFile(a->FileExe());
     if (nome.isEmpty()) return;
+    FExeInCorso = true;
     btScaricaFileExe->setEnabled(false);
     ListaAggiornamenti->AddDownload(nome, OggettoDownload(a), nome, true, kExe);
 }
 
 void TfmStore::btScaricaAPKClick() {
     TItemApp* a = AppDi(NodeAttivo);
-    if (!a || !btScaricaAPK->isEnabled()) return;
+    if (!a || FApkInCorso) return;
     const QString nome = SoloNomeFile(a->Apk());
     if (nome.isEmpty()) return;
     QString cartella = Contesto().DirectoryHome;
     if (!ScegliCartella(tr("Indica la cartella di download\r\n") + a->Apk(), cartella)) return;
+    FApkInCorso = true;
     btScaricaAPK->setEnabled(false);
     TRichiestaAggiornamento richiesta;
     richiesta.Origine = TOrigine::Pacchetto;
@@ -258,7 +252,6 @@ void TfmStore::BeforeStartDownload(TItemDownload* item, QObject* aItemObj) {
         btScaricaFileExeVerifica->show();
         aniDownloadExe->SetRunning(true);
     }
-    QCoreApplication::processEvents();
 }
 
 // Raised on the download's thread: the screen changes run on the GUI thread.
@@ -285,7 +278,6 @@ void TfmStore::ReceiveFileStart(QObject* aItemObj, TItemDownload* item) {
             pagina->rDownloadExe->show();
             ImpostaProgresso(pagina->arcDownloadExe, pagina->txPercentDoneExe, 0);
         }
-        QCoreApplication::processEvents();
     });
 }
 
@@ -307,11 +299,13 @@ void TfmStore::ReceiveFileEnd(bool isAborted, QObject* aItemObj, TItemDownload* 
                            itemAppPerNome->name() + QStringLiteral("\r\n______________\r\n") + tr("non trovato!"));
     } else if (item->CustomCode.isEmpty()) {
         rDownloadApk->hide();
+        FApkInCorso = false;
         btScaricaAPK->setEnabled(true);
     } else if (item->CustomCode == kExe) {
         aniDownloadExe->SetRunning(false);
         btScaricaFileExeVerifica->hide();
         rDownloadExe->hide();
+        FExeInCorso = false;
         btScaricaFileExe->setEnabled(true);
     }
     if (!isAborted) ApriCartella(item->PathDownload);

@@ -145,8 +145,9 @@ TEST_F(Aggiornamenti, OneCardPerApplicationWithItsInstalledAndLatestVersion) {
     EXPECT_EQ(Testo(offerta, "txAppVersion"), "versione 21.04");
     EXPECT_EQ(Testo(offerta, "txAppDescription"), "Mondrix.exe (prova)");
     EXPECT_EQ(Testo(offerta, "txAppLastVersion"), "Disponibile versione 21.05");
-    EXPECT_EQ(pagina->Pubblicate.value(offerta).NomeFile, "Mondrix");
-    EXPECT_EQ(pagina->Pubblicate.value(offerta).intVersione, 2105);
+    ASSERT_NE(pagina->SchedaDi(offerta), nullptr);
+    EXPECT_EQ(pagina->SchedaDi(offerta)->Pubblicata.NomeFile, "Mondrix");
+    EXPECT_EQ(pagina->SchedaDi(offerta)->Pubblicata.intVersione, 2105);
     EXPECT_TRUE(Visibile(offerta, "btAppdownload"));
     EXPECT_FALSE(Visibile(offerta, "txAppAggiornata"));
     auto* icona = qobject_cast<TImage*>(offerta->FindObj("imgAppUpdate"));
@@ -352,6 +353,30 @@ TEST_F(Aggiornamenti, CancellingACardMidTransferOffersItAgainAndLeavesTheFile) {
     EXPECT_EQ(QDir(home->Path()).entryList({"*.old", "*~*"}, QDir::Files), QStringList());
 }
 
+// Stopped before their transfers began: the stop holds when they start.
+TEST_F(Aggiornamenti, AnInterruptRightAfterUpdateAllStopsEveryDownload) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.2.0.0", "1.10.0.0"}},
+         {"--throttle", "300", "--fault-only", ".zip"}));
+    ASSERT_TRUE(AttendiSchede(2));
+    const QByteArray mondrix = home->Read("Mondrix.exe");
+    const QByteArray ebranil = home->Read("Ebranil.exe");
+
+    Clic(pagina->btAggiornaTutto);
+    Clic(pagina->btInterrompiTutto);
+    ASSERT_TRUE(AttendiFineDownload());
+    EXPECT_EQ(home->Read("Mondrix.exe"), mondrix);
+    EXPECT_EQ(home->Read("Ebranil.exe"), ebranil);
+    for (const QString nome : {"Mondrix.exe", "Ebranil.exe"}) {
+        TuiListNode* card = Scheda(nome);
+        ASSERT_NE(card, nullptr) << nome.toStdString();
+        EXPECT_TRUE(Visibile(card, "btAppdownload"));
+        EXPECT_FALSE(Visibile(card, "layAppDownloading"));
+    }
+    EXPECT_EQ(Contatore(), "");
+    EXPECT_EQ(pagina->txBtnAggiornaTutto->Text(), "Aggiorna tutto");
+    EXPECT_EQ(QDir(home->Path()).entryList({"*.old", "*~*"}, QDir::Files), QStringList());
+}
+
 TEST_F(Aggiornamenti, ARevertPutsThePreviousVersionBackAndCanItselfBeUndone) {
     ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.10.0.0", "1.10.0.0"}}));
     ASSERT_TRUE(AttendiSchede(2));
@@ -504,7 +529,7 @@ TEST_F(Aggiornamenti, TheSecondBrandShowsAndPlacesItsOwnNames) {
     ASSERT_TRUE(AttendiSchede(1));
     TuiListNode* card = Scheda("Tarvex.exe");
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(Testo(card, "txFileNameExists"), "Mondrix.exe");
+    EXPECT_EQ(pagina->SchedaDi(card)->NomeFile, "Mondrix.exe");
     EXPECT_EQ(Testo(card, "txAppDescription"), "Tarvex.exe (prova)");
     SalvaScreenshot(frm.get(), "aggiornamenti_zelma");
 
@@ -515,7 +540,7 @@ TEST_F(Aggiornamenti, TheSecondBrandShowsAndPlacesItsOwnNames) {
     EXPECT_TRUE(Visibile(card, "layImageDone"));
     // The card follows the file it placed: the version it reads and the copy it restores are Tarvex's.
     EXPECT_FALSE(QFile::exists(home->File("Mondrix.exe")));
-    EXPECT_EQ(Testo(card, "txFileNameExists"), "Tarvex.exe");
+    EXPECT_EQ(pagina->SchedaDi(card)->NomeFile, "Tarvex.exe");
     EXPECT_EQ(Testo(card, "txAppVersion"), "versione 21.05");
     EXPECT_FALSE(Visibile(card, "btAppdownload"));
     ASSERT_TRUE(Visibile(card, "btRipristina"));
