@@ -30,9 +30,7 @@ public:
     ~TLettoreVoce() { ChiudiInflate(); }
 
     void DaCapo() {
-        ChiudiInflate();
-        Uscita.close();
-        QFile::remove(Uscita.fileName());
+        Abbandona();
         Buffer.clear();
         Fase = TFase::Intestazione;
     }
@@ -56,6 +54,15 @@ public:
             lunghezza -= usati;
         }
         return Fase != TFase::Finita && Fase != TFase::Abbandonata;
+    }
+
+    // Nothing of the entry is kept: the file is closed first, as Windows
+    // removes no file that is still open.
+    void Abbandona() {
+        ChiudiInflate();
+        Uscita.close();
+        QFile::remove(Uscita.fileName());
+        Fase = TFase::Abbandonata;
     }
 
     bool isFinita() const { return Fase == TFase::Finita; }
@@ -167,13 +174,6 @@ private:
             Abbandona();
     }
 
-    void Abbandona() {
-        ChiudiInflate();
-        Uscita.close();
-        QFile::remove(Uscita.fileName());
-        Fase = TFase::Abbandonata;
-    }
-
     void ChiudiInflate() {
         if (InflateAttivo) inflateEnd(&Z);
         InflateAttivo = false;
@@ -263,7 +263,7 @@ TEstrazioneInArrivo::~TEstrazioneInArrivo() {
         S->Cambiato.notify_all();
     }
     S->Thread.join();
-    if (!S->Tenuta) QFile::remove(S->Destinazione);
+    if (!S->Tenuta) S->Lettore.Abbandona();
 }
 
 void TEstrazioneInArrivo::DaCapo() { S->Accoda({true, {}, ++S->Giro}); }
@@ -283,6 +283,7 @@ bool TEstrazioneInArrivo::Completa(const QString& archivio) {
     qint64 dimensione = -1;
     S->Tenuta = S->Lettore.isFinita() && DescriviVoceZip(archivio, S->Nome, crc, dimensione) && crc == S->Lettore.Crc() &&
                 dimensione == S->Lettore.Dimensione();
-    if (!S->Tenuta) QFile::remove(S->Destinazione);
+    // The thread is idle: the reader can be reached from here.
+    if (!S->Tenuta) S->Lettore.Abbandona();
     return S->Tenuta;
 }

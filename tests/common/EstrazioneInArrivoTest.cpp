@@ -36,10 +36,15 @@ TEST_F(EstrazioneInArrivoTest, TheEntryIsKeptOnlyWhenWholeAndNamedByTheArchivesD
     const QString registrato = Archivio("registrato.zip", {"-0"}, {"App.exe"});
     origine.Write("App.exe", Programma('b'));
     const QString altro = Archivio("altro.zip", {}, {"App.exe"});
-    QByteArray danneggiato = LeggiByte(dopo);
-    danneggiato[danneggiato.indexOf("App.exe") + 7 + 500] ^= 0x55;  // in the entry's compressed bytes
+    const QByteArray intero = LeggiByte(dopo);
+    const qsizetype dentro = intero.indexOf("App.exe") + 7 + 500;  // in the entry's compressed bytes
+    QByteArray danneggiato = intero;
+    danneggiato[dentro] ^= 0x55;
     const QString fileDanneggiato = home.File("danneggiato.zip");
     home.Write("danneggiato.zip", danneggiato);
+    // A transfer broken off there leaves the file being written open.
+    const QString fileTroncato = home.File("troncato.zip");
+    home.Write("troncato.zip", intero.left(dentro));
 
     struct Caso {
         const char* nome;
@@ -55,6 +60,7 @@ TEST_F(EstrazioneInArrivoTest, TheEntryIsKeptOnlyWhenWholeAndNamedByTheArchivesD
         {"not in the archive", dopo, dopo, "Altro.exe", false},
         {"only in a folder", dopo, dopo, "tabella.txt", false},
         {"damaged on the way", fileDanneggiato, fileDanneggiato, "App.exe", false},
+        {"broken off inside the entry", fileTroncato, fileTroncato, "App.exe", false},
         {"the directory read at the end names other bytes", dopo, altro, "App.exe", false},
     };
     const QString destinazione = home.File("~App.zip.exe");
