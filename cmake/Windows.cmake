@@ -60,7 +60,8 @@ if(QUORVANE_BUILD_TESTS AND CMAKE_CROSSCOMPILING)
   add_subdirectory(${QV_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()
 
-# The tests of a cross build run under Wine (scripts/test-windows-suites.sh).
+# The tests of a cross build run under Wine (scripts/test-windows-suites.sh),
+# each through scripts/wine-test.sh, which ends the test when its program ends.
 if(CMAKE_CROSSCOMPILING)
-  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+  set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_SOURCE_DIR}/scripts/wine-test.sh)
 endif()
