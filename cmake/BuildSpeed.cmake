@@ -18,6 +18,18 @@ if(QUORVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
+# Linking: the tree has dozens of programs, each with its debug information,
+# which the default linker takes several times longer to write than LLVM's.
+# The Windows cross-build keeps the toolchain's own linker.
+set(QUORVANE_LINKER "lld" CACHE STRING "Linker for -fuse-ld= (empty: the compiler's default)")
+if(QUORVANE_LINKER AND NOT WIN32)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=${QUORVANE_LINKER}" QV_LINKER_${QUORVANE_LINKER}_WORKS)
+  if(QV_LINKER_${QUORVANE_LINKER}_WORKS)
+    add_link_options("-fuse-ld=${QUORVANE_LINKER}")
+  endif()
+endif()
+
 # Rebuilds in several checkouts share one compiler cache when ccache is there.
 # With precompiled headers it needs these sloppiness settings, or it never hits.
 find_program(CCACHE_PROGRAM ccache)

@@ -10,7 +10,7 @@ PACKAGES=(
   postgresql openssl gnome-keyring dbus-daemon dbus-bin
   libcurl4-openssl-dev libssl-dev curl rapidjson-dev libzip-dev libcpp-httplib-dev libsodium-dev libzstd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm lld
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 g++-mingw-w64-x86-64-posix googletest wine64
   xvfb xdotool imagemagick libxcb1-dev locales tzdata
   fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core

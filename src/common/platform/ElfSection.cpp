@@ -45,6 +45,8 @@ std::optional<std::vector<std::uint8_t>> ReadElfSection(const ImageReader& read,
     const auto namesIndex = static_cast<std::uint16_t>(Get(&h[62], 2));
     if (entrySize != kSectionHeaderSize || count == 0 || count > kMaxSections || namesIndex >= count) return std::nullopt;
 
+    // A table cut short is a damaged file, even where the wanted entry comes before the cut.
+    if (!SectionAt(read, table, static_cast<std::uint16_t>(count - 1))) return std::nullopt;
     const auto names = SectionAt(read, table, namesIndex);
     if (!names) return std::nullopt;
     std::vector<char> wanted(name.size() + 1);
