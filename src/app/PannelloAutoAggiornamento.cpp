@@ -26,8 +26,6 @@ QFont Carattere(int pixel, bool grassetto = false) {
 TPannelloAutoAggiornamento::TPannelloAutoAggiornamento(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("rLoadingAggiornamento"));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    const QString risorsa = Contesto().AppStyle.RisorsaAutoAggiornamento;
-    if (!LoadResourcePicture(risorsa, FImmagine)) LoadResourcePicture(QStringLiteral("AutoAggiornamento"), FImmagine);
     hide();
     BloccaDietro(this);
 }
@@ -43,7 +41,16 @@ void TPannelloAutoAggiornamento::ImpostaProgresso(int percentuale) {
     update();
 }
 
+// Rendered when the panel first paints: most starts never show it.
+void TPannelloAutoAggiornamento::CaricaImmagine() {
+    if (FImmagineCaricata) return;
+    FImmagineCaricata = true;
+    const QString risorsa = Contesto().AppStyle.RisorsaAutoAggiornamento;
+    if (!LoadResourcePicture(risorsa, FImmagine)) LoadResourcePicture(QStringLiteral("AutoAggiornamento"), FImmagine);
+}
+
 void TPannelloAutoAggiornamento::paintEvent(QPaintEvent*) {
+    CaricaImmagine();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

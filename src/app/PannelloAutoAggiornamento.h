@@ -24,7 +24,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void CaricaImmagine();
+
     QPixmap FImmagine;
+    bool FImmagineCaricata = false;
     QString FVecchia;
     QString FNuova;
     int FPercentuale = -1;

@@ -258,6 +258,18 @@ void TfmSetup::MsgFrame1MsgClose(const QString& MsgCode, TMsgEventResult MsgResu
 
 void TfmSetup::VerificaFirebird() {
     txFirebirdInstalled->SetText({});
+    // Asking for the service starts a program and waits for it: the page shows
+    // first, and the line is filled in when the answer comes.
+    const QPointer<TfmSetup> pagina(this);
+    AvviaInRete([pagina] {
+        const QString testo = TestoStatoFirebird();
+        EseguiInGui([&] {
+            if (pagina) pagina->txFirebirdInstalled->SetText(testo);
+        });
+    });
+}
+
+QString TfmSetup::TestoStatoFirebird() {
     const int stato = StatoServizio({}, QStringLiteral("FirebirdServerDefaultInstance"));
     QString testo;
     if (stato == 0) testo = tr("Firebird non installato");
@@ -274,5 +286,5 @@ void TfmSetup::VerificaFirebird() {
         }
     }
     if (isSpazioDiscoBasso()) testo += QStringLiteral("\r\n") + tr("ATTENZIONE! RILEVATO RIDOTTO SPAZIO LIBERO SU DISCO");
-    txFirebirdInstalled->SetText(testo);
+    return testo;
 }

@@ -111,6 +111,8 @@ public:
     bool isGruppoAperto(TuiListNode* Node) const;
     void MostraDownload(TItemDownloadSetup* ItemDownloadSetup);
     void VerificaFirebird();
+    // The status line's text: the database service, its version and the free disk space.
+    static QString TestoStatoFirebird();
 
     void tmShowTimer();
     void ulSetupNodeTap(TuiListNode* Node, const QString& ObjName);

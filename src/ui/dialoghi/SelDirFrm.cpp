@@ -100,8 +100,6 @@ TSelDirFrm::TSelDirFrm(QWidget* parent) : QDialog(parent) {
     imgCompanyLogo->SetName(QStringLiteral("imgCompanyLogo"));
     imgCompanyLogo->setGeometry(20, kAltezza - 20 - 56, 150, 56);
     imgCompanyLogo->SetHitTest(false);
-    QPixmap logo;
-    if (LoadResourcePicture(Contesto().AppStyle.RisorsaLogoMenu, logo)) imgCompanyLogo->SetBitmap(logo.toImage());
 
     // The message overlay's area: hidden until a question opens, then on top
     // and taking the clicks that its panel does not.
@@ -122,6 +120,11 @@ void TSelDirFrm::showEvent(QShowEvent* e) {
 }
 
 void TSelDirFrm::FormShow() {
+    // The instance made at start is never shown: the logo is rendered when one is.
+    if (imgCompanyLogo->Bitmap().isNull()) {
+        QPixmap logo;
+        if (LoadResourcePicture(Contesto().AppStyle.RisorsaLogoMenu, logo)) imgCompanyLogo->SetBitmap(logo.toImage());
+    }
     for (TuiBtn* b : {btDirectory, btOK, btAnnulla}) b->SetCorners(TCorners(crTopRight | crBottomLeft));
     if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
 }
