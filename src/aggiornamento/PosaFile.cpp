@@ -42,8 +42,8 @@ QString PreparaEseguibile(const TPosaFile& p) {
     if (!p.isFileZip || nomeOriginale.isEmpty()) return {};
     const QString pronto = p.Cartella + p.NomeFileLocaleTmp + QStringLiteral(".exe");
     if (p.EseguibileEstratto) return pronto;
-    if (!EstraiVoceZip(p.Cartella + p.NomeFileLocaleTmp, nomeOriginale, pronto))
-        throw EErroreSistema(QStringLiteral("L'archivio non contiene %1").arg(nomeOriginale), 0);
+    if (const TEsito<void> estratto = EstraiVoceZip(p.Cartella + p.NomeFileLocaleTmp, nomeOriginale, pronto); !estratto)
+        throw EErroreSistema(estratto.error().Testo, 0);
     return pronto;
 }
 
@@ -67,7 +67,7 @@ void Colloca(const TPosaFile& p, const QString& eseguibilePronto, const QString&
     // Without an executable's name (an archive fetched by its address) the archive is only unpacked.
     const QString nomeOriginale = QFileInfo(p.FileOriginalUnzip).fileName();
     if (nomeOriginale.isEmpty()) {
-        EstraiZip(tmp, true);
+        if (const TEsito<void> estratto = EstraiZip(tmp, true); !estratto) throw EErroreSistema(estratto.error().Testo, 0);
         return PassoPosa("archivio estratto");
     }
     if (!precedente.isEmpty()) PrendeModo(eseguibilePronto, precedente);
@@ -79,7 +79,8 @@ void Colloca(const TPosaFile& p, const QString& eseguibilePronto, const QString&
         PassoPosa("nome originale libero");
     }
     if (p.EseguibilePronto.isEmpty()) {
-        EstraiZip(tmp, true, nomeOriginale);
+        if (const TEsito<void> estratto = EstraiZip(tmp, true, nomeOriginale); !estratto)
+            throw EErroreSistema(estratto.error().Testo, 0);
         PassoPosa("archivio estratto");
     }
 }

@@ -1,6 +1,5 @@
 #include "common/EstraiZip.h"
 
-#include "common/ErroreSistema.h"
 #include "common/Percorsi.h"
 #include "common/Log.h"
 #include "common/platform/ArchivePath.h"
@@ -22,9 +21,16 @@
 
 namespace {
 
+// Raised inside this file only: the public calls turn it into their TErrore.
 struct ErroreEstrazione {
+    TTipoErrore tipo;
     QString testo;
 };
+
+// The archive cannot be read as one, or its names are not acceptable.
+[[noreturn]] void Illeggibile(const QString& testo) { throw ErroreEstrazione{TTipoErrore::Dati, testo}; }
+// A file or folder of this machine cannot be made.
+[[noreturn]] void NonScritto(const QString& testo) { throw ErroreEstrazione{TTipoErrore::File, testo}; }
 
 using Archivio = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -41,10 +47,10 @@ QString CreaCartelle(const QString& radice, const QString& radiceCanonica, const
         const QFileInfo fi(percorso);
         if (fi.exists()) {
             if (!DentroCartella(radiceCanonica, percorso))
-                throw ErroreEstrazione{QStringLiteral("la cartella ") + p + QStringLiteral(" porta fuori dalla destinazione")};
-            if (!fi.isDir()) throw ErroreEstrazione{percorso + QStringLiteral(" non è una cartella")};
+                Illeggibile(QStringLiteral("la cartella ") + p + QStringLiteral(" porta fuori dalla destinazione"));
+            if (!fi.isDir()) NonScritto(percorso + QStringLiteral(" non è una cartella"));
         } else if (fi.isSymLink() || !QDir().mkdir(percorso)) {
-            throw ErroreEstrazione{QStringLiteral("impossibile creare la cartella ") + percorso};
+            NonScritto(QStringLiteral("impossibile creare la cartella ") + percorso);
         }
     }
     return percorso;
@@ -101,19 +107,19 @@ void EstraiVoce(zip_t* za, zip_uint64_t i, const QString& destinazione) {
     zip_stat_init(&st);
     zip_stat_index(za, i, 0, &st);
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> voce(zip_fopen_index(za, i, 0), &zip_fclose);
-    if (!voce) throw ErroreEstrazione{destinazione + QStringLiteral(": ") + ErroreZip(za)};
+    if (!voce) Illeggibile(destinazione + QStringLiteral(": ") + ErroreZip(za));
     QString staging;
     {
         QTemporaryFile tmp(destinazione + QStringLiteral(".XXXXXX"));
-        if (!tmp.open()) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
+        if (!tmp.open()) NonScritto(QStringLiteral("impossibile scrivere ") + destinazione);
         char buf[64 * 1024];
         for (;;) {
             const zip_int64_t n = zip_fread(voce.get(), buf, sizeof buf);
             if (n < 0)
-                throw ErroreEstrazione{destinazione + QStringLiteral(": ") +
-                                       QString::fromUtf8(zip_error_strerror(zip_file_get_error(voce.get())))};
+                Illeggibile(destinazione + QStringLiteral(": ") +
+                            QString::fromUtf8(zip_error_strerror(zip_file_get_error(voce.get()))));
             if (n == 0) break;
-            if (tmp.write(buf, n) != n) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
+            if (tmp.write(buf, n) != n) NonScritto(QStringLiteral("impossibile scrivere ") + destinazione);
         }
         QFileDevice::Permissions permessi = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                             QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -121,7 +127,7 @@ void EstraiVoce(zip_t* za, zip_uint64_t i, const QString& destinazione) {
             permessi |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
         tmp.setPermissions(permessi);
         if (st.valid & ZIP_STAT_MTIME) tmp.setFileTime(QDateTime::fromSecsSinceEpoch(st.mtime), QFileDevice::FileModificationTime);
-        if (!tmp.flush()) throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione};
+        if (!tmp.flush()) NonScritto(QStringLiteral("impossibile scrivere ") + destinazione);
         staging = tmp.fileName();
         tmp.setAutoRemove(false);
     }
@@ -130,7 +136,7 @@ void EstraiVoce(zip_t* za, zip_uint64_t i, const QString& destinazione) {
     if (!platform::MoveReplacing(staging.toStdString(), destinazione.toStdString())) {
         const QString errore = TestoErroreSistema();
         QFile::remove(staging);
-        throw ErroreEstrazione{QStringLiteral("impossibile scrivere ") + destinazione + QStringLiteral(": ") + errore};
+        NonScritto(QStringLiteral("impossibile scrivere ") + destinazione + QStringLiteral(": ") + errore);
     }
 }
 
@@ -142,7 +148,7 @@ Archivio Apri(const QString& archivio) {
         zip_error_init_with_code(&e, codice);
         const QString testo = QString::fromUtf8(zip_error_strerror(&e));
         zip_error_fini(&e);
-        throw ErroreEstrazione{testo};
+        Illeggibile(testo);
     }
     return za;
 }
@@ -156,12 +162,12 @@ void Estrai(const QString& archivio, const QString& cartella, const QString& tra
     std::vector<std::vector<std::string>> percorsi;
     for (zip_int64_t i = 0; i < voci; ++i) {
         const char* nome = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        if (!nome) throw ErroreEstrazione{ErroreZip(za.get())};
+        if (!nome) Illeggibile(ErroreZip(za.get()));
         const auto parti = platform::ArchiveEntryParts(nome);
         const bool fuori = !parti || (isCollegamento(za.get(), static_cast<zip_uint64_t>(i)) &&
                                       !CollegamentoDentro(za.get(), static_cast<zip_uint64_t>(i), *parti));
-        if (fuori) throw ErroreEstrazione{QStringLiteral("la voce \"") + QString::fromUtf8(nome) +
-                                          QStringLiteral("\" finirebbe fuori dalla cartella: archivio rifiutato")};
+        if (fuori) Illeggibile(QStringLiteral("la voce \"") + QString::fromUtf8(nome) +
+                               QStringLiteral("\" finirebbe fuori dalla cartella: archivio rifiutato"));
         percorsi.push_back(*parti);
     }
     const QString radiceCanonica = QFileInfo(cartella).canonicalFilePath();
@@ -187,21 +193,19 @@ void Estrai(const QString& archivio, const QString& cartella, const QString& tra
 
 }  // namespace
 
-int EstraiZip(const QString& archivio, bool cancellaArchivio, const QString& tranne) {
+TEsito<void> EstraiZip(const QString& archivio, bool cancellaArchivio, const QString& tranne) {
     const QFileInfo fi(archivio);
-    if (!fi.exists()) return 0;
-    QString errore;
+    if (!fi.exists()) return {};
+    std::optional<ErroreEstrazione> errore;
     try {
         Estrai(fi.absoluteFilePath(), fi.absolutePath(), tranne);
     } catch (const ErroreEstrazione& e) {
-        errore = e.testo;
+        errore = e;
     }
-    const int codice = platform::LastErrorCode();
     if (cancellaArchivio) QFile::remove(archivio);
-    if (!errore.isEmpty())
-        throw EErroreSistema(QStringLiteral("Estrazione di ") + archivio + QStringLiteral(" non riuscita: ") + errore,
-                             codice);
-    return codice;
+    if (errore)
+        return Errore(errore->tipo, QStringLiteral("Estrazione di ") + archivio + QStringLiteral(" non riuscita: ") + errore->testo);
+    return {};
 }
 
 namespace {
@@ -212,7 +216,7 @@ std::optional<zip_uint64_t> TrovaVoce(zip_t* za, const QString& nome) {
     for (zip_int64_t i = 0; i < voci; ++i) {
         const auto indice = static_cast<zip_uint64_t>(i);
         const char* n = zip_get_name(za, indice, ZIP_FL_ENC_GUESS);
-        if (!n) throw ErroreEstrazione{ErroreZip(za)};
+        if (!n) Illeggibile(ErroreZip(za));
         const QString testo = QString::fromUtf8(n);
         const auto parti = platform::ArchiveEntryParts(n);
         const bool cartella = testo.endsWith(u'/') || testo.endsWith(u'\\');
@@ -240,16 +244,15 @@ bool DescriviVoceZip(const QString& archivio, const QString& nome, quint32& crc,
     }
 }
 
-bool EstraiVoceZip(const QString& archivio, const QString& nome, const QString& destinazione) {
+TEsito<void> EstraiVoceZip(const QString& archivio, const QString& nome, const QString& destinazione) {
     try {
         const Archivio za = Apri(archivio);
         const auto indice = TrovaVoce(za.get(), nome);
-        if (!indice) return false;
+        if (!indice) return Errore(TTipoErrore::Dati, QStringLiteral("L'archivio non contiene %1").arg(nome));
         EstraiVoce(za.get(), *indice, destinazione);
-        return true;
+        return {};
     } catch (const ErroreEstrazione& e) {
-        throw EErroreSistema(QStringLiteral("Estrazione di ") + nome + QStringLiteral(" da ") + archivio +
-                                 QStringLiteral(" non riuscita: ") + e.testo,
-                             platform::LastErrorCode());
+        return Errore(e.tipo, QStringLiteral("Estrazione di ") + nome + QStringLiteral(" da ") + archivio +
+                                  QStringLiteral(" non riuscita: ") + e.testo);
     }
 }

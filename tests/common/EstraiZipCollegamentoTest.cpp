@@ -1,6 +1,5 @@
 // A folder of the target that is a link leading out of it.
 #include "EstraiZipFixture.h"
-#include "common/ErroreSistema.h"
 
 TEST_F(EstraiZipTest, FolderLinkPointingOutsideIsNotFollowed) {
     TempHome fuori;
@@ -8,7 +7,7 @@ TEST_F(EstraiZipTest, FolderLinkPointingOutsideIsNotFollowed) {
     origine.Write("sotto/x.txt", "x");
     const QString zip = home.File("via-link.zip");
     Zip(origine.Path(), {zip, "sotto/x.txt"});
-    EXPECT_THROW(EstraiZip(zip, false), EErroreSistema);
+    EXPECT_TRUE(Rifiutato(EstraiZip(zip, false), zip));
     EXPECT_FALSE(QFile::exists(fuori.File("x.txt")));
 }
 

@@ -28,6 +28,14 @@ protected:
     static bool Collega(const QString& destinazione, const QString& collegamento) {
         return ProcessoFiglio::Esegui("ln", {"-sfn", destinazione, collegamento}) == 0;
     }
+    // An archive refused as unreadable: a Dati error that names it.
+    static ::testing::AssertionResult Rifiutato(const TEsito<void>& esito, const QString& zip) {
+        if (esito) return ::testing::AssertionFailure() << "estratto";
+        const QString inizio = QStringLiteral("Estrazione di ") + zip + QStringLiteral(" non riuscita: ");
+        if (esito.error().Tipo != TTipoErrore::Dati || !esito.error().Testo.startsWith(inizio))
+            return ::testing::AssertionFailure() << int(esito.error().Tipo) << ' ' << esito.error().Testo.toStdString();
+        return ::testing::AssertionSuccess();
+    }
     QString Leggi(const QString& path) const {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<manca>");

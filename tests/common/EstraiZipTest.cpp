@@ -1,5 +1,4 @@
 // EstraiZip on archives made by the real zip tool, hostile ones included.
-#include "common/ErroreSistema.h"
 #include "common/EstraiZip.h"
 #include "EstraiZipFixture.h"
 
@@ -11,7 +10,7 @@
 TEST_F(EstraiZipTest, UnpacksIntoTheArchiveFolderAndReplacesFiles) {
     home.Write("App.exe", "vecchio programma");
     const QString zip = ArchivioNormale();
-    EstraiZip(zip, false);
+    ASSERT_TRUE(EstraiZip(zip, false));
     EXPECT_EQ(Leggi(home.File("App.exe")), "nuovo programma");
     EXPECT_EQ(Leggi(home.File("dati/tabella.txt")), "righe");
     EXPECT_TRUE(QFileInfo(home.File("vuota")).isDir());
@@ -22,13 +21,13 @@ TEST_F(EstraiZipTest, UnpacksIntoTheArchiveFolderAndReplacesFiles) {
 
 TEST_F(EstraiZipTest, DeletesTheArchiveWhenAsked) {
     const QString zip = ArchivioNormale();
-    EstraiZip(zip, true);
+    ASSERT_TRUE(EstraiZip(zip, true));
     EXPECT_FALSE(QFile::exists(zip));
     EXPECT_EQ(Leggi(home.File("App.exe")), "nuovo programma");
 }
 
-TEST_F(EstraiZipTest, MissingArchiveGivesZeroAndCreatesNothing) {
-    EXPECT_EQ(EstraiZip(home.File("manca.zip"), true), 0);
+TEST_F(EstraiZipTest, MissingArchiveIsNoErrorAndCreatesNothing) {
+    EXPECT_TRUE(EstraiZip(home.File("manca.zip"), true));
     EXPECT_TRUE(QDir(home.Path()).isEmpty());
 }
 
@@ -40,7 +39,7 @@ TEST_F(EstraiZipTest, EntryLeavingTheFolderRefusesTheWholeArchive) {
     const QString zip = home.File("dest/cattivo.zip");
     Zip(origine.File("a/b"), {zip, "dentro.txt", "../fuori.txt"});
     home.Write("fuori.txt", "da non toccare");
-    EXPECT_THROW(EstraiZip(zip, true), EErroreSistema);
+    EXPECT_TRUE(Rifiutato(EstraiZip(zip, true), zip));
     EXPECT_EQ(Leggi(home.File("fuori.txt")), "da non toccare");
     EXPECT_FALSE(QFile::exists(home.File("dest/dentro.txt")));
     EXPECT_FALSE(QFile::exists(zip));
@@ -74,11 +73,11 @@ TEST_F(EstraiZipTest, LinkEntriesAreNeverCreatedAndThoseLeadingOutRefuseTheArchi
         // The link comes after the file: the refusal must come before anything is written.
         Zip(origine.Path(), {"-y", zip, "file.txt", "collegamento"});
         if (c.rifiutato) {
-            EXPECT_THROW(EstraiZip(zip, false), EErroreSistema);
+            EXPECT_TRUE(Rifiutato(EstraiZip(zip, false), zip));
             EXPECT_FALSE(QFile::exists(home.File("file.txt")));
             if (c.destinazione.startsWith(fuori.Path())) EXPECT_EQ(Leggi(c.destinazione), "da non toccare");
         } else {
-            EstraiZip(zip, false);
+            ASSERT_TRUE(EstraiZip(zip, false));
             EXPECT_EQ(Leggi(home.File("file.txt")), "contenuto");
         }
         const QFileInfo link(home.File("collegamento"));
@@ -86,7 +85,7 @@ TEST_F(EstraiZipTest, LinkEntriesAreNeverCreatedAndThoseLeadingOutRefuseTheArchi
     }
 }
 
-TEST_F(EstraiZipTest, DamagedArchivesRaiseAndKeepWhatIsOnDisk) {
+TEST_F(EstraiZipTest, DamagedArchivesAreRefusedAndKeepWhatIsOnDisk) {
     const QString zip = ArchivioNormale();
     QFile f(zip);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -106,7 +105,7 @@ TEST_F(EstraiZipTest, DamagedArchivesRaiseAndKeepWhatIsOnDisk) {
     for (const auto& c : casi) {
         home.Write("App.exe", "vecchio programma");
         home.Write("App2105.zip", c.bytes);
-        EXPECT_THROW(EstraiZip(zip, true), EErroreSistema) << c.caso;
+        EXPECT_TRUE(Rifiutato(EstraiZip(zip, true), zip)) << c.caso;
         EXPECT_EQ(Leggi(home.File("App.exe")), "vecchio programma") << c.caso;
         EXPECT_FALSE(QFile::exists(zip)) << c.caso;
     }

@@ -1,6 +1,5 @@
 // Any archive unpacked by EstraiZip into a folder of its own: no crash,
 // nothing written outside that folder, no link created inside it.
-#include "common/ErroreSistema.h"
 #include "common/EstraiZip.h"
 
 #include <QDir>
@@ -37,10 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
         if (!f.open(QIODevice::WriteOnly)) return 0;
         f.write(reinterpret_cast<const char*>(dati), qsizetype(n));
     }
-    try {
-        EstraiZip(archivio, true);
-    } catch (const EErroreSistema&) {
-    }
+    // Refused or not, the checks below must hold.
+    (void)EstraiZip(archivio, true);
     SoloIlProssimo(base.path(), QStringLiteral("a"));
     SoloIlProssimo(esterna, QStringLiteral("b"));
     SoloIlProssimo(mezzo, QStringLiteral("destinazione"));

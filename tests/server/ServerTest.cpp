@@ -112,7 +112,7 @@ TEST(Server, PublishWritesTheVersionFileAndTheArchive) {
     EXPECT_EQ(Leggi(dir + QStringLiteral("mondrix.ver")), "Mondrix|2105|01062021\r\n");
     QTemporaryDir unpack;
     ASSERT_TRUE(QFile::copy(dir + QStringLiteral("Mondrix2105.zip"), unpack.path() + QStringLiteral("/a.zip")));
-    EstraiZip(unpack.path() + QStringLiteral("/a.zip"), true);
+    ASSERT_TRUE(EstraiZip(unpack.path() + QStringLiteral("/a.zip"), true));
     EXPECT_EQ(QDir(unpack.path()).entryList(QDir::Files), QStringList{QStringLiteral("Mondrix.exe")});
     EXPECT_EQ(Leggi(unpack.path() + QStringLiteral("/Mondrix.exe")), Leggi(exe));
 
