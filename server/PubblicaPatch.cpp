@@ -57,7 +57,7 @@ bool PubblicaPatch(const QString& archivio, const QString& nuovo, const QString&
         const QString patch = cartella.filePath(nome);
         QElapsedTimer tempo;
         tempo.start();
-        if (!CreaPatch(da.Eseguibile, nuovo, patch, errore)) return false;
+        if (const TEsito<void> creata = CreaPatch(da.Eseguibile, nuovo, patch); !creata) return Fallisci(errore, creata.error().Testo);
         if (QFileInfo(patch).size() >= zip.size()) {
             std::fprintf(stderr, "quorvane-server publish: the patch from %s is no smaller than the archive: left out\n",
                          qPrintable(da.Eseguibile));

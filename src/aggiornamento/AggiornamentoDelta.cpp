@@ -22,7 +22,10 @@ bool Applica(const TDelta& d, TVerificaPubblicazione& eseguibile, THttpClient& c
         if (esito == TScarico::NonRicevuto && client.StatusCode() == 404 && !client.isAborted()) errore.clear();
         return false;
     }
-    if (!ApplicaPatch(d.Installato, d.Patch, d.Uscita, &errore)) return false;
+    if (const TEsito<void> applicata = ApplicaPatch(d.Installato, d.Patch, d.Uscita); !applicata) {
+        errore = applicata.error().Testo;
+        return false;
+    }
     if (!eseguibile.VerificaFile(d.Uscita)) {
         errore = eseguibile.Errore();
         return false;

@@ -11,7 +11,6 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -27,11 +26,17 @@ constexpr qint64 kBloccoPatch = 1 << 20;
 constexpr size_t kPezzoPatch = 512;
 constexpr size_t kRilascio = size_t(8) << 20;
 
-struct TFallito : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// Raised inside this file only: the public calls give it back as their error.
+struct TFallito {
+    TErrore Errore;
 };
 
-[[noreturn]] void Fallisci(const QString& perche) { throw TFallito(perche.toStdString()); }
+// The patch, or what it is applied to, is not what it should be.
+[[noreturn]] void Fallisci(const QString& perche) { throw TFallito{Errore(TTipoErrore::Dati, perche)}; }
+// A file that cannot be opened, read, mapped or written.
+[[noreturn]] void FileFallito(const QFileDevice& file) {
+    throw TFallito{Errore(TTipoErrore::File, QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()))};
+}
 
 void VerificaPasso(size_t esito, const char* passo) {
     if (ZSTD_isError(esito)) Fallisci(QStringLiteral("%1: %2").arg(QLatin1String(passo), QLatin1String(ZSTD_getErrorName(esito))));
@@ -41,9 +46,9 @@ void VerificaPasso(size_t esito, const char* passo) {
 class TMappa {
 public:
     explicit TMappa(const QString& path) : FFile(path) {
-        if (!FFile.open(QIODevice::ReadOnly)) Fallisci(QStringLiteral("%1: %2").arg(path, FFile.errorString()));
+        if (!FFile.open(QIODevice::ReadOnly)) FileFallito(FFile);
         if (FFile.size() > 0 && !(FDati = FFile.map(0, FFile.size())))
-            Fallisci(QStringLiteral("%1: %2").arg(path, FFile.errorString()));
+            FileFallito(FFile);
     }
     const uchar* Dati() const { return FDati; }
     size_t Dimensione() const { return static_cast<size_t>(FFile.size()); }
@@ -62,7 +67,7 @@ int FinestraPer(qint64 byte) {
 void Crea(const QString& vecchio, const QString& nuovo, const QString& patch) {
     const TMappa riferimento(vecchio);
     QFile origine(nuovo);
-    if (!origine.open(QIODevice::ReadOnly)) Fallisci(QStringLiteral("%1: %2").arg(nuovo, origine.errorString()));
+    if (!origine.open(QIODevice::ReadOnly)) FileFallito(origine);
     const int finestra = FinestraPer(qint64(riferimento.Dimensione()) + origine.size());
     if (finestra > kFinestraMassima) Fallisci(QStringLiteral("file troppo grandi per una patch"));
 
@@ -78,12 +83,12 @@ void Crea(const QString& vecchio, const QString& nuovo, const QString& patch) {
     VerificaPasso(ZSTD_CCtx_refPrefix(cctx.get(), riferimento.Dati(), riferimento.Dimensione()), "riferimento");
 
     QSaveFile uscita(patch);
-    if (!uscita.open(QIODevice::WriteOnly)) Fallisci(QStringLiteral("%1: %2").arg(patch, uscita.errorString()));
+    if (!uscita.open(QIODevice::WriteOnly)) FileFallito(uscita);
     QByteArray dentro(kBloccoPatch, Qt::Uninitialized);
     QByteArray fuori(static_cast<qsizetype>(ZSTD_CStreamOutSize()), Qt::Uninitialized);
     for (;;) {
         const qint64 letti = origine.read(dentro.data(), dentro.size());
-        if (letti < 0) Fallisci(QStringLiteral("%1: %2").arg(nuovo, origine.errorString()));
+        if (letti < 0) FileFallito(origine);
         const ZSTD_EndDirective modo = origine.atEnd() || letti == 0 ? ZSTD_e_end : ZSTD_e_continue;
         ZSTD_inBuffer in{dentro.constData(), static_cast<size_t>(letti), 0};
         size_t resto = 0;
@@ -92,11 +97,11 @@ void Crea(const QString& vecchio, const QString& nuovo, const QString& patch) {
             resto = ZSTD_compressStream2(cctx.get(), &out, &in, modo);
             VerificaPasso(resto, "compressione");
             if (uscita.write(fuori.constData(), qint64(out.pos)) != qint64(out.pos))
-                Fallisci(QStringLiteral("%1: %2").arg(patch, uscita.errorString()));
+                FileFallito(uscita);
         } while (modo == ZSTD_e_end ? resto != 0 : in.pos < in.size);
         if (modo == ZSTD_e_end) break;
     }
-    if (!uscita.commit()) Fallisci(QStringLiteral("%1: %2").arg(patch, uscita.errorString()));
+    if (!uscita.commit()) FileFallito(uscita);
 }
 
 // The size the frame declares; the file is made that large and mapped, so the
@@ -113,14 +118,14 @@ qint64 DimensioneDichiarata(QFile& patch) {
 void Applica(const QString& riferimento, const QString& patch, QFile& uscita) {
     const TMappa prefisso(riferimento);
     QFile origine(patch);
-    if (!origine.open(QIODevice::ReadOnly)) Fallisci(QStringLiteral("%1: %2").arg(patch, origine.errorString()));
+    if (!origine.open(QIODevice::ReadOnly)) FileFallito(origine);
     const qint64 dimensione = DimensioneDichiarata(origine);
 
     if (!uscita.open(QIODevice::ReadWrite | QIODevice::Truncate) || !uscita.resize(dimensione))
-        Fallisci(QStringLiteral("%1: %2").arg(uscita.fileName(), uscita.errorString()));
+        FileFallito(uscita);
     uchar vuoto = 0;
     uchar* dati = dimensione > 0 ? uscita.map(0, dimensione) : &vuoto;
-    if (!dati) Fallisci(QStringLiteral("%1: %2").arg(uscita.fileName(), uscita.errorString()));
+    if (!dati) FileFallito(uscita);
 
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> dctx(ZSTD_createDCtx(), ZSTD_freeDCtx);
     if (!dctx) Fallisci(QStringLiteral("memoria esaurita"));
@@ -134,7 +139,7 @@ void Applica(const QString& riferimento, const QString& patch, QFile& uscita) {
     bool finito = false;
     while (!finito) {
         const qint64 letti = origine.read(dentro.data(), dentro.size());
-        if (letti < 0) Fallisci(QStringLiteral("%1: %2").arg(patch, origine.errorString()));
+        if (letti < 0) FileFallito(origine);
         if (letti == 0) Fallisci(QStringLiteral("patch troncata"));
         size_t usati = 0;
         while (usati < size_t(letti) && !finito) {
@@ -157,30 +162,28 @@ void Applica(const QString& riferimento, const QString& patch, QFile& uscita) {
     if (out.pos != out.size) Fallisci(QStringLiteral("patch incompleta"));
     if (dimensione > 0) uscita.unmap(dati);
     uscita.close();
-    if (uscita.error() != QFileDevice::NoError) Fallisci(QStringLiteral("%1: %2").arg(uscita.fileName(), uscita.errorString()));
+    if (uscita.error() != QFileDevice::NoError) FileFallito(uscita);
 }
 
 }  // namespace
 
-bool CreaPatch(const QString& vecchio, const QString& nuovo, const QString& patch, QString* errore) {
+TEsito<void> CreaPatch(const QString& vecchio, const QString& nuovo, const QString& patch) {
     try {
         Crea(vecchio, nuovo, patch);
-        return true;
+        return {};
     } catch (const TFallito& e) {
-        if (errore) *errore = QString::fromStdString(e.what());
-        return false;
+        return e.Errore;
     }
 }
 
-bool ApplicaPatch(const QString& riferimento, const QString& patch, const QString& uscita, QString* errore) {
+TEsito<void> ApplicaPatch(const QString& riferimento, const QString& patch, const QString& uscita) {
     QFile file(uscita);
     try {
         Applica(riferimento, patch, file);
-        return true;
+        return {};
     } catch (const TFallito& e) {
-        if (errore) *errore = QString::fromStdString(e.what());
+        file.close();
+        file.remove();
+        return e.Errore;
     }
-    file.close();
-    file.remove();
-    return false;
 }

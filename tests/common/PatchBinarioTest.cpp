@@ -24,8 +24,8 @@ protected:
     QString Patch(const QByteArray& vecchio, const QByteArray& nuovo) {
         dir.Write("vecchio", vecchio);
         dir.Write("nuovo", nuovo);
-        QString errore;
-        EXPECT_TRUE(CreaPatch(dir.File("vecchio"), dir.File("nuovo"), dir.File("patch"), &errore)) << errore.toStdString();
+        const TEsito<void> creata = CreaPatch(dir.File("vecchio"), dir.File("nuovo"), dir.File("patch"));
+        EXPECT_TRUE(creata) << creata.error().Testo.toStdString();
         return dir.File("patch");
     }
 };
@@ -52,8 +52,8 @@ TEST_F(PatchBinarioTest, AppliedPatchGivesTheNewBytes) {
         SCOPED_TRACE(c.nome);
         const QString patch = Patch(c.vecchio, c.nuovo);
         EXPECT_LE(QFileInfo(patch).size(), c.patchMassima);
-        QString errore;
-        ASSERT_TRUE(ApplicaPatch(dir.File("vecchio"), patch, dir.File("uscita"), &errore)) << errore.toStdString();
+        const TEsito<void> applicata = ApplicaPatch(dir.File("vecchio"), patch, dir.File("uscita"));
+        ASSERT_TRUE(applicata) << applicata.error().Testo.toStdString();
         EXPECT_EQ(dir.Read("uscita"), c.nuovo);
     }
 }
@@ -84,12 +84,16 @@ TEST_F(PatchBinarioTest, WrongPatchLeavesNoOutput) {
         dir.Write("patch", c.patch);
         dir.Write("riferimento", c.riferimento);
         dir.Write("uscita", "a previous output");
-        QString errore;
-        EXPECT_FALSE(ApplicaPatch(dir.File("riferimento"), patch, dir.File("uscita"), &errore));
-        EXPECT_FALSE(errore.isEmpty());
+        const TEsito<void> applicata = ApplicaPatch(dir.File("riferimento"), patch, dir.File("uscita"));
+        ASSERT_FALSE(applicata);
+        EXPECT_EQ(applicata.error().Tipo, TTipoErrore::Dati);
+        EXPECT_FALSE(applicata.error().Testo.isEmpty());
         EXPECT_FALSE(QFile::exists(dir.File("uscita")));
     }
-    QString errore;
-    EXPECT_FALSE(ApplicaPatch(dir.File("assente"), patch, dir.File("uscita"), &errore));
+    // A reference that is not there is a fault of this machine, not of the patch.
+    const TEsito<void> senzaRiferimento = ApplicaPatch(dir.File("assente"), patch, dir.File("uscita"));
+    ASSERT_FALSE(senzaRiferimento);
+    EXPECT_EQ(senzaRiferimento.error().Tipo, TTipoErrore::File);
+    EXPECT_TRUE(senzaRiferimento.error().Testo.startsWith(dir.File("assente") + QStringLiteral(": ")));
     EXPECT_FALSE(QFile::exists(dir.File("uscita")));
 }

@@ -151,10 +151,10 @@ TEST(Server, PublishWithDeltasWritesAPatchPerOlderVersionAndTheHash) {
                                              QStringLiteral("Mondrix2105.2104.zstpatch"), QStringLiteral("Mondrix2105.2104.zstpatch.sha256"),
                                              QStringLiteral("Mondrix2105.exe.sha256")}));
     for (const char* da : {"2103", "2104"}) {
-        QString errore;
-        ASSERT_TRUE(ApplicaPatch(in + QString::fromLatin1(da) + QStringLiteral("/Mondrix.exe"),
-                                 dir + QStringLiteral("Mondrix2105.%1.zstpatch").arg(QLatin1String(da)), in + QStringLiteral("out.exe"), &errore))
-            << errore.toStdString();
+        const TEsito<void> applicata = ApplicaPatch(in + QString::fromLatin1(da) + QStringLiteral("/Mondrix.exe"),
+                                                    dir + QStringLiteral("Mondrix2105.%1.zstpatch").arg(QLatin1String(da)),
+                                                    in + QStringLiteral("out.exe"));
+        ASSERT_TRUE(applicata) << applicata.error().Testo.toStdString();
         EXPECT_EQ(Leggi(in + QStringLiteral("out.exe")), Leggi(nuovo)) << da;
     }
     // The hash file checks with the usual tool.
