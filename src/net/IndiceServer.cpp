@@ -118,40 +118,33 @@ QString IndirizzoIndice(const QString& url) {
     return radice.isEmpty() ? QString() : radice + u'/' + NomeFileIndice();
 }
 
-TEsitoIndice IndiceDelServer(const QString& url, const QByteArray& chiave, TIndicePubblicazione& indice, QString& errore,
-                             const TLeggiBytes& leggi) {
+TEsito<std::optional<TIndicePubblicazione>> IndiceDelServer(const QString& url, const QByteArray& chiave,
+                                                            const TLeggiBytes& leggi) {
     const QString radice = Radice(url);
-    if (radice.isEmpty()) {
-        errore = QStringLiteral("Indirizzo non valido");
-        return TEsitoIndice::Rifiutato;
-    }
+    if (radice.isEmpty()) return Errore(TTipoErrore::Rifiutato, QStringLiteral("Indirizzo non valido"));
     int status = 0;
     const QByteArray testo = leggi(IndirizzoIndice(url), &status);
+    const auto rifiutato = [&status](const QString& perche) { return Errore(TTipoErrore::Rifiutato, perche, status); };
     if (status != 200) {
         // Once seen, an index that is gone is a server that stopped signing or a path that strips it.
-        if (SerialeVisto(url) > 0) {
-            errore = QStringLiteral("Indice della pubblicazione mancante (HTTP %1), ma già ricevuto da questo server").arg(status);
-            return TEsitoIndice::Rifiutato;
-        }
+        if (SerialeVisto(url) > 0)
+            return rifiutato(QStringLiteral("Indice della pubblicazione mancante (HTTP %1), ma già ricevuto da questo server").arg(status));
         if (status == 404 || status == 410) {
             LogSenzaIndice(radice);
-            return TEsitoIndice::Nessuno;
+            return std::optional<TIndicePubblicazione>();
         }
-        errore = QStringLiteral("Indice della pubblicazione non leggibile (HTTP %1)").arg(status);
-        return TEsitoIndice::Rifiutato;
+        return rifiutato(QStringLiteral("Indice della pubblicazione non leggibile (HTTP %1)").arg(status));
     }
-    if (!LeggiIndiceUnaVolta(testo, chiave, indice, &errore)) return TEsitoIndice::Rifiutato;
+    TIndicePubblicazione indice;
+    QString errore;
+    if (!LeggiIndiceUnaVolta(testo, chiave, indice, &errore)) return rifiutato(errore);
     const QDateTime ora = QDateTime::currentDateTimeUtc();
-    if (indice.Scadenza.addSecs(kTolleranzaOrologioSecondi) < ora) {
-        errore = QStringLiteral("Indice della pubblicazione scaduto il %1").arg(indice.Scadenza.toString(Qt::ISODate));
-        return TEsitoIndice::Rifiutato;
-    }
+    if (indice.Scadenza.addSecs(kTolleranzaOrologioSecondi) < ora)
+        return rifiutato(QStringLiteral("Indice della pubblicazione scaduto il %1").arg(indice.Scadenza.toString(Qt::ISODate)));
     qint64 visto = 0;
-    if (!AccettaSeriale(radice, indice.Seriale, visto)) {
-        errore = QStringLiteral("Indice della pubblicazione più vecchio di uno già ricevuto (seriale %1, visto %2)")
-                     .arg(indice.Seriale)
-                     .arg(visto);
-        return TEsitoIndice::Rifiutato;
-    }
-    return TEsitoIndice::Valido;
+    if (!AccettaSeriale(radice, indice.Seriale, visto))
+        return rifiutato(QStringLiteral("Indice della pubblicazione più vecchio di uno già ricevuto (seriale %1, visto %2)")
+                             .arg(indice.Seriale)
+                             .arg(visto));
+    return std::optional<TIndicePubblicazione>(std::move(indice));
 }

@@ -6,21 +6,21 @@
 // highest serial of each server is remembered in the home folder
 // ("upgidx.dat", one "<scheme://host:port> <serial>" a line); once a server
 // has shown an index, it must show one from then on.
+#include "common/Esito.h"
 #include "net/HttpGetText.h"
 #include "pubblicazione/IndicePubblicazione.h"
 
 #include <QByteArray>
 #include <QString>
 
-enum class TEsitoIndice {
-    Nessuno,    // the server publishes no index and has never shown one
-    Valido,     // `indice` is the server's, checked
-    Rifiutato,  // no file of that server is to be trusted now (see errore)
-};
+#include <optional>
 
-// The index of the server of `url`, checked with the public key `chiave`.
-TEsitoIndice IndiceDelServer(const QString& url, const QByteArray& chiave, TIndicePubblicazione& indice, QString& errore,
-                             const TLeggiBytes& leggi = HttpGetBytes);
+// The index of the server of `url`, checked with the public key `chiave`;
+// none when the server publishes no index and has never shown one. A
+// Rifiutato error (with the index reply's status) when no file of that server
+// is to be trusted now.
+TEsito<std::optional<TIndicePubblicazione>> IndiceDelServer(const QString& url, const QByteArray& chiave,
+                                                            const TLeggiBytes& leggi = HttpGetBytes);
 // The address of the index of the server of `url`; empty when `url` is no address.
 QString IndirizzoIndice(const QString& url);
 

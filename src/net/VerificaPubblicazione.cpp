@@ -66,13 +66,9 @@ bool TVerificaPubblicazione::Prepara(const QString& url, bool conHash, TControll
             return Rifiuta(QStringLiteral("Firma richiesta ma nessuna chiave pubblica valida in [SERVER] ChiavePubblica"));
         return !conHash || PreparaHash(url);
     }
-    TIndicePubblicazione indice;
-    QString errore;
-    switch (IndiceDelServer(url, FChiave, indice, errore, FLeggi)) {
-    case TEsitoIndice::Rifiutato: return Rifiuta(errore);
-    case TEsitoIndice::Valido: return PreparaDaIndice(url, conHash, indice);
-    case TEsitoIndice::Nessuno: break;
-    }
+    const TEsito<std::optional<TIndicePubblicazione>> indice = IndiceDelServer(url, FChiave, FLeggi);
+    if (!indice) return Rifiuta(indice.error().Testo);
+    if (*indice) return PreparaDaIndice(url, conHash, **indice);
     if (controllo == TControllo::SoloIndice) return true;
     return PreparaFirma(url, obbligatoria) && (!conHash || PreparaHash(url));
 }
