@@ -29,6 +29,8 @@ struct TRichiestaAggiornamento {
     TPrecedente Precedente = TPrecedente::Old;
     // The placed executable must be the published version, or the previous one comes back.
     bool ControllaVersione = false;
+    // A file of a setup install: recorded as such in the history.
+    bool Installazione = false;
     // Connection, send and stall time-outs; thirty minutes, so that a large
     // archive on a slow line is not cut short.
     int TimeOutMs = 1800000;

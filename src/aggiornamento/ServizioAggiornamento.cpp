@@ -1,7 +1,10 @@
 #include "aggiornamento/ServizioAggiornamento.h"
 
 #include "aggiornamento/AggiornamentoDelta.h"
+#include "aggiornamento/BloccoAggiornamento.h"
+#include "aggiornamento/Cronologia.h"
 #include "aggiornamento/NomiStaging.h"
+#include "aggiornamento/RipristinaFile.h"
 #include "common/Contesto.h"
 #include "common/EstrazioneInArrivo.h"
 #include "common/Log.h"
@@ -198,6 +201,16 @@ TEsito<TAggiornato> Esegui(const TRichiestaAggiornamento& r, const TPiano& p, co
     return fatto;
 }
 
+TErrore ErroreBloccato() {
+    const QString testo = QStringLiteral("un altro processo sta aggiornando la cartella %1").arg(Contesto().DirectoryHome);
+    Log(QStringLiteral("Aggiornamento non eseguito: ") + testo);
+    return Errore(TTipoErrore::File, testo);
+}
+
+TEsitoVoce EsitoVoce(const TErrore& e) {
+    return e.Tipo == TTipoErrore::Annullato ? TEsitoVoce::Annullato : TEsitoVoce::Fallito;
+}
+
 }  // namespace
 
 TEsito<TVersioneApp> VersionePubblicata(const QString& applicazione) {
@@ -218,9 +231,66 @@ TEsito<TVersioneApp> VersionePubblicata(const QString& applicazione) {
 }
 
 TEsito<TAggiornato> Aggiorna(const TRichiestaAggiornamento& richiesta, const TOsservatoreAggiornamento& osservatore) {
-    const TEsito<TPiano> piano = Pianifica(richiesta);
-    if (!piano) return piano.error();
-    return Esegui(richiesta, *piano, osservatore);
+    TVoceCronologia voce;
+    voce.Tipo = richiesta.Installazione || richiesta.Origine != TOrigine::Applicazione ? TTipoVoce::Installazione
+                                                                                       : TTipoVoce::Aggiornamento;
+    voce.Quando = QDateTime::currentDateTimeUtc();
+    const TBloccoAggiornamento blocco;
+    const TEsito<TPiano> piano = blocco.Preso() ? Pianifica(richiesta) : TEsito<TPiano>(ErroreBloccato());
+    if (!piano) {
+        voce.Applicazione = UltimoNome(richiesta.Nome.trimmed());
+        voce.Cartella = IncludiSeparatore(richiesta.Cartella.isEmpty() ? Contesto().DirectoryHome : richiesta.Cartella);
+        voce.Esito = EsitoVoce(piano.error());
+        voce.Motivo = piano.error().Testo;
+        RegistraVoce(voce);
+        return piano.error();
+    }
+    voce.Applicazione = piano->NomeLocale;
+    voce.Cartella = piano->Cartella;
+    voce.Da = VersioneFile(piano->Cartella + piano->NomeLocale, 2);
+    if (piano->Versione > 0) voce.A = FormattaVersione(QString::number(piano->Versione));
+
+    // Each transfer (a patch, then maybe the archive) counts from zero again.
+    TOsservatoreAggiornamento contato = osservatore;
+    qint64 ultimo = 0;
+    contato.Progresso = [&](qint64 lunghezza, qint64 letti) {
+        voce.Byte += letti >= ultimo ? letti - ultimo : letti;
+        ultimo = letti;
+        if (osservatore.Progresso) osservatore.Progresso(lunghezza, letti);
+    };
+    TEsito<TAggiornato> esito = Esegui(richiesta, *piano, contato);
+    if (esito) {
+        voce.DaPatch = esito->DaPatch;
+        const QString posata = VersioneFile(esito->Cartella + esito->NomeLocale, 2);
+        if (!posata.isEmpty()) voce.A = posata;
+    } else {
+        voce.Esito = EsitoVoce(esito.error());
+        voce.Motivo = esito.error().Testo;
+    }
+    RegistraVoce(voce);
+    return esito;
+}
+
+TEsito<void> Ripristina(const QString& cartella, const QString& nomeFile) {
+    TVoceCronologia voce;
+    voce.Tipo = TTipoVoce::Ripristino;
+    voce.Applicazione = nomeFile;
+    voce.Cartella = cartella;
+    voce.Quando = QDateTime::currentDateTimeUtc();
+    voce.Da = VersioneFile(cartella + nomeFile, 2);
+    voce.A = VersioneRipristinabile(cartella, nomeFile);
+    const TBloccoAggiornamento blocco;
+    QString errore;
+    const bool fatto = blocco.Preso() ? RipristinaPrecedente(cartella, nomeFile, &errore) : false;
+    if (!blocco.Preso()) errore = ErroreBloccato().Testo;
+    if (!fatto) {
+        Log(QStringLiteral("Ripristino di ") + nomeFile + QStringLiteral(" non riuscito: ") + errore);
+        voce.Esito = TEsitoVoce::Fallito;
+        voce.Motivo = errore;
+    }
+    RegistraVoce(voce);
+    if (!fatto) return Errore(TTipoErrore::File, errore);
+    return {};
 }
 
 TRichiestaAggiornamento RichiestaAutoAggiornamento(const TVersioneApp& pubblicata) {

@@ -9,7 +9,12 @@
 
 // Runs one request on the calling thread (a network task or a command line's
 // main thread) and returns when its file is in place or nothing was changed.
+// Every run, whatever its outcome, is recorded in the update history.
 TEsito<TAggiornato> Aggiorna(const TRichiestaAggiornamento& richiesta, const TOsservatoreAggiornamento& osservatore = {});
+
+// Puts back the copy an update or restore of `nomeFile` in `cartella` (ending
+// in a separator) kept aside (see RipristinaPrecedente); recorded in the history.
+TEsito<void> Ripristina(const QString& cartella, const QString& nomeFile);
 
 // The program's own update to `pubblicata`: the running executable, in the
 // home folder, replaced and checked against the offered version.

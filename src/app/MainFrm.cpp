@@ -266,6 +266,8 @@ void TMainFrm::CreaMenuPopup() {
     btRaccoltaDatiVuroStore = popMenu->AggiungiVoce(QStringLiteral("btRaccoltaDatiVuroStore"),
                                                     tr("Raccolta dati per nuovo VURO STORE"),
                                                     QStringLiteral("MenuStore"));
+    btCronologia = popMenu->AggiungiVoce(QStringLiteral("btCronologia"), tr("Cronologia"),
+                                         QStringLiteral("MenuCronologia"));
     btImpostaPassword = popMenu->AggiungiVoce(QStringLiteral("btImpostaPassword"), tr("Imposta password"),
                                               QStringLiteral("MenuPassword"));
     btAssistenza = popMenu->AggiungiVoce(QStringLiteral("btAssistenza"), tr("Avvia assistenza remota"),
@@ -276,6 +278,7 @@ void TMainFrm::CreaMenuPopup() {
     popMenu->OnClosePopup = [this](QObject*) { popMenuClosePopup(); };
     btDatiFatturaElettronica->OnClick = [this](QObject*) { btDatiFatturaElettronicaClick(); };
     btRaccoltaDatiVuroStore->OnClick = [this](QObject*) { btRaccoltaDatiVuroStoreClick(); };
+    btCronologia->OnClick = [this](QObject*) { btCronologiaClick(); };
     btImpostaPassword->OnClick = [this](QObject*) { btImpostaPasswordClick(); };
     btAssistenza->OnClick = [this](QObject*) { btAssistenzaClick(); };
 }

@@ -44,6 +44,7 @@ public:
     TPopMenu* popMenu = nullptr;
     TPopMenuVoce* btDatiFatturaElettronica = nullptr;
     TPopMenuVoce* btRaccoltaDatiVuroStore = nullptr;
+    TPopMenuVoce* btCronologia = nullptr;
     TPopMenuVoce* btImpostaPassword = nullptr;
     TPopMenuVoce* btAssistenza = nullptr;
     TLayout* layTop = nullptr;
@@ -101,6 +102,7 @@ private:
     void tmResizePopMenuTimer();
     void btAssistenzaClick();
     void btImpostaPasswordClick();
+    void btCronologiaClick();
     void btRaccoltaDatiVuroStoreClick();
     void btDatiFatturaElettronicaClick();
     void wsFrameFrameEvent(const TwsFrameEventArgs& e);
@@ -117,4 +119,5 @@ private:
     bool FMostrato = false;
     bool FAssistenzaVisibile = false;
     bool FAccessoInAttesa = false;  // the access password is being asked for
+    bool FCronologiaAperta = false;  // the history sheet is open: the page under it is read again when it closes
 };

@@ -4,6 +4,7 @@
 #include "app/PopMenu.h"
 #include "app/SpeedButton.h"
 #include "ui/frame/AniIndicator.h"
+#include "ui/frame/FrameView.h"
 #include "ui/frame/SwipeMenu.h"
 #include "ui/frame/WsFrame.h"
 #include "ui/kit/Effects.h"
@@ -15,6 +16,7 @@
 #include <QFontMetrics>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 void TMainFrm::RichiestaPassword() {
     FAccessoInAttesa = true;
@@ -65,7 +67,12 @@ void TMainFrm::wsFrameFrameEvent(const TwsFrameEventArgs& e) {
         AvviaAutoAggiornamento();
         return;
     }
-    if (e.EventType == QLatin1String("CLOSE") || e.EventType == QLatin1String("BACK")) ChiudiOverlay();
+    if (e.EventType == QLatin1String("CLOSE") || e.EventType == QLatin1String("BACK")) {
+        ChiudiOverlay();
+        // A restore from the history may have changed files the page under it shows.
+        if (std::exchange(FCronologiaAperta, false))
+            if (auto* pagina = dynamic_cast<IFrameView*>(SwipeMenu->CurrentFrame())) pagina->ActivateFrame();
+    }
     else if (e.EventType == QLatin1String("EXIT")) Esci();
 }
 

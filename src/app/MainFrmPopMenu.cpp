@@ -57,6 +57,11 @@ void TMainFrm::btImpostaPasswordClick() {
     ApriOverlay(QStringLiteral("TfmMsgDialogInput"), 100, true, 2);
 }
 
+void TMainFrm::btCronologiaClick() {
+    ApriOverlay(QStringLiteral("TfmCronologia"), 85, true);
+    FCronologiaAperta = isOverlayAperto();
+}
+
 void TMainFrm::btRaccoltaDatiVuroStoreClick() {
     const QString codice = Contesto().CodiceCliente;
     if (!codice.isEmpty()) ApriOverlay(QStringLiteral("TfmRaccoltaDatiVuro"), 80, true, 0, codice);

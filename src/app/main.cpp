@@ -4,6 +4,8 @@
 #include "app/DataModule.h"
 #include "app/Lingua.h"
 #include "app/MainFrm.h"
+#include "comandi/AvvioRigaDiComando.h"
+#include "comandi/RigaDiComando.h"
 #include "common/Contesto.h"
 #include "common/Impostazioni.h"
 #include "common/Log.h"
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     // creates the settings file on the first run.
     IniBool(QStringLiteral("CONFIG"), QStringLiteral("FMXFast"), true, true, false);
 
+    // An administrator's command line runs without a window (and without a display).
+    if (isRigaDiComando(Parametri(argc, argv))) return EseguiRigaDiComando(argc, argv);
     if (ControlloIstanza(Parametri(argc, argv))) return 0;
     Log(QStringLiteral("Avvio ") + Contesto().NomeEseguibile + QStringLiteral(" versione ") + Contesto().VersioneEseguibile);
     LogRegolaFirme();

@@ -1,9 +1,11 @@
 #include "pages/FmAggiornamenti.h"
 
+#include "aggiornamento/ApplicazioniHome.h"
 #include "aggiornamento/DownloadFile.h"
 #include "aggiornamento/ItemDownload.h"
 #include "aggiornamento/PosaFile.h"
 #include "aggiornamento/RipristinaFile.h"
+#include "aggiornamento/ServizioAggiornamento.h"
 #include "common/Contesto.h"
 #include "common/Esecuzione.h"
 #include "common/Log.h"
@@ -119,6 +121,15 @@ void TfmAggiornamenti::ReleaseFrame() {
 
 void TfmAggiornamenti::ActivateFrame() {
     btAggiornaTutto->show();
+    // A restore from the history may have changed an installed file; a card that downloads keeps its state.
+    for (int i = 0; i < Modello.Schede.size(); ++i) {
+        TSchedaAggiornamento& s = Modello.Schede[i];
+        if (s.isInVolo()) continue;
+        const int prima = s.Installata;
+        LeggiDatiInstallati(s);
+        if (s.Installata != prima) s.Fase = TFaseScheda::Ferma;
+        Disegna(i);
+    }
     tmShow.start();
 }
 
@@ -149,11 +160,7 @@ void TfmAggiornamenti::LoadApplicationFiles() {
     txDirectoryHome->SetText(QDir::toNativeSeparators(c.DirectoryHome));
 
     QDir home(c.DirectoryHome);
-    const QStringList files = home.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    const QString sestesso = c.NomeEseguibile + QStringLiteral(".exe");
-    for (const QString& nome : files) {
-        if (!nome.toUpper().endsWith(QLatin1String(".EXE"))) continue;
-        if (nome.compare(sestesso, Qt::CaseInsensitive) == 0) continue;
+    for (const QString& nome : ApplicazioniHome()) {
         // Answers of an earlier load (the list was loaded again meanwhile) are dropped.
         const int caricamento = FCaricamento;
         QPointer<TfmAggiornamenti> pagina(this);
@@ -319,9 +326,7 @@ void TfmAggiornamenti::RipristinaRiga(TuiListNode* card) {
     TSchedaAggiornamento& s = Modello.Schede[i];
     if (s.Ripristinabile.isEmpty() || s.isInVolo()) return;
     TapFeedback(Parte<QWidget>(card, kBtRipristina), ColoreAccento(), 0.6);
-    QString errore;
-    if (!RipristinaPrecedente(Contesto().DirectoryHome, s.NomeLocale(), &errore))
-        Log(QStringLiteral("Ripristino di ") + s.NomeLocale() + QStringLiteral(" non riuscito: ") + errore);
+    (void)Ripristina(Contesto().DirectoryHome, s.NomeLocale());  // a failure is logged; the card shows what is in place
     s.Fase = TFaseScheda::Ferma;
     LeggiDatiInstallati(s);
     Disegna(i);

@@ -136,6 +136,7 @@ void TfmSetup::TaskInstallazione(QPointer<TfmSetup> pagina, TItemDownloadSetup* 
         // A bare executable's name is the latest version the update server publishes, when it has one.
         TRichiestaAggiornamento richiesta;
         richiesta.Origine = TOrigine::Setup;
+        richiesta.Installazione = true;
         richiesta.Nome = F->url();
         if (isEseguibileNudo(F->url())) {
             if (const TEsito<TVersioneApp> v = VersionePubblicata(F->url())) {

@@ -1,6 +1,7 @@
 #include "pages/RegistraPagine.h"
 
 #include "pages/FmAggiornamenti.h"
+#include "pages/FmCronologia.h"
 #include "pages/FmNote.h"
 #include "pages/FmRaccoltaDatiFE.h"
 #include "pages/FmRaccoltaDatiVuro.h"
@@ -17,4 +18,5 @@ void RegistraPagine() {
     RegistraClassePagina<TfmRaccoltaDatiFE>();
     RegistraClassePagina<TfmRaccoltaDatiVuro>();
     RegistraClassePagina<TfmNote>();
+    RegistraClassePagina<TfmCronologia>();
 }

@@ -44,7 +44,8 @@ protected:
     // The home folder's files but the settings file.
     QStringList Cartella() const {
         QStringList files = QDir(home.Path()).entryList(QDir::Files | QDir::Hidden);
-        files.removeIf([](const QString& f) { return f.endsWith(".ini"); });
+        // The settings, the update history and the update lock are no files of a run.
+        files.removeIf([](const QString& f) { return f.endsWith(".ini") || f == "upgstoria.jsonl" || f == "upglock.dat"; });
         return files;
     }
 

@@ -78,6 +78,14 @@ TEST_F(AutoAggiornamentoProcessi, APlainStartUpdatesRestartsAndExits) {
     ASSERT_EQ(parti.size(), 2);
     const QString nuova = QStringLiteral("%1.%2.0.0").arg(parti[0]).arg(parti[1].toInt() + 1);
     PubblicaVersione(nuova);
+    // The update history lives on across the program's own update, which adds to it.
+    const QByteArray storia = "{\"tipo\":\"aggiornamento\",\"app\":\"Mondrix.exe\",\"quando\":\"2026-12-01T10:00:00Z\","
+                              "\"esito\":\"riuscito\"}\n";
+    {
+        QFile f(home.filePath("upgstoria.jsonl"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(storia);
+    }
 
     ProcessoFiglio vecchio;
     ASSERT_TRUE(vecchio.Avvia(exe(), {}, options));
@@ -85,6 +93,13 @@ TEST_F(AutoAggiornamentoProcessi, APlainStartUpdatesRestartsAndExits) {
     EXPECT_EQ(vecchio.CodiceUscita(), 0);
     EXPECT_EQ(VersioneFile(exe(), 2), QStringLiteral("%1.%2").arg(parti[0]).arg(parti[1].toInt() + 1, 2, 10, QChar('0')));
     EXPECT_FALSE(QFile::exists(home.filePath("Quorvane.zip")));
+    QFile f(home.filePath("upgstoria.jsonl"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = f.readAll().trimmed().split('\n');
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_EQ(righe[0] + '\n', storia);
+    EXPECT_TRUE(righe[1].contains("\"app\":\"Quorvane\"")) << righe[1].toStdString();
+    EXPECT_TRUE(righe[1].contains("\"esito\":\"riuscito\"")) << righe[1].toStdString();
 
     // The new copy runs, started with "NOISTANZACONTROL", and removes Quorvane.old once the old one is gone.
     const QDeadlineTimer limite(15000);

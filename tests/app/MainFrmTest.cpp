@@ -136,7 +136,7 @@ TEST_P(MainFrmTest, WithApplicationsTheUpdatesTabAndTheMenuWithItsEntries) {
         f.AttendiSottolineato(f.frm->btTabAggiornamenti);
         f.Clic(f.frm->layMasterMenu, QPoint(12, 20));
         ASSERT_TRUE(f.frm->popMenu->IsOpen());
-        EXPECT_EQ(f.frm->popMenu->geometry(), QRect(0, 65, 220, 48 * 3 + 14));
+        EXPECT_EQ(f.frm->popMenu->geometry(), QRect(0, 65, 220, 48 * 4 + 14));
         EXPECT_TRUE(f.frm->rMenuSfondoWhite->isVisible());
         EXPECT_EQ(f.frm->imgMenu->TintColor(), QColor(0x1B, 0x40, 0x5D));
         EXPECT_EQ(f.frm->btDatiFatturaElettronica->isEnabled(), c.enabled);
@@ -183,7 +183,7 @@ TEST_P(MainFrmTest, ARemoteCareProgramAddedBetweenTwoOpeningsMakesTheMenuOneRowT
     EXPECT_TRUE(f.frm->popMenu->IsOpen());
     EXPECT_TRUE(f.frm->btAssistenza->isVisible());
     EXPECT_TRUE(f.frm->rMenuSfondoWhite->isVisible());  // the reopening found nothing changed
-    EXPECT_GE(f.frm->btAssistenza->geometry().bottom(), 48 * 3 + 10);
+    EXPECT_GE(f.frm->btAssistenza->geometry().bottom(), 48 * 4 + 10);
 
     // Gone again: one row shorter.
     f.frm->popMenu->ClosePopup();

@@ -85,11 +85,11 @@ protected:
         return AttendiFini(1);
     }
 
-    // Every file of the home folder but the settings file, with its bytes.
+    // Every file of the home folder but the settings file and the update history and lock, with its bytes.
     QMap<QString, QByteArray> Cartella() const {
         QMap<QString, QByteArray> files;
         for (const QString& name : QDir(home.Path()).entryList(QDir::Files | QDir::Hidden))
-            if (!name.endsWith(QLatin1String(".ini"))) files.insert(name, home.Read(name));
+            if (!name.endsWith(QLatin1String(".ini")) && !name.startsWith(QLatin1String("upg"))) files.insert(name, home.Read(name));
         return files;
     }
 

@@ -150,9 +150,10 @@ protected:
                 EXPECT_TRUE(e.ucciso) << nome.toStdString();
                 continue;
             }
-            // upgidx.dat: the serial of the signed index seen.
+            // upgidx.dat: the serial of the signed index seen; the update history and lock.
             EXPECT_TRUE(QStringList({QStringLiteral("Mondrix.exe"), QStringLiteral("Mondrix.old"), QStringLiteral("Quorvane.ini"),
-                                     QStringLiteral("LogQuorvane"), QStringLiteral("upgidx.dat")})
+                                     QStringLiteral("LogQuorvane"), QStringLiteral("upgidx.dat"),
+                                     QStringLiteral("upgstoria.jsonl"), QStringLiteral("upglock.dat")})
                             .contains(nome))
                 << nome.toStdString();
         }

@@ -44,7 +44,7 @@ protected:
 
     QStringList FileCasa() const {
         QStringList files = QDir(home.Path()).entryList(QDir::Files);
-        files.removeIf([](const QString& f) { return f.endsWith(QLatin1String(".ini")); });
+        files.removeIf([](const QString& f) { return f.endsWith(QLatin1String(".ini")) || f.startsWith(QLatin1String("upg")); });
         return files;
     }
 

@@ -10,7 +10,9 @@
 #include "common/Impostazioni.h"
 #include "common/VersioneFile.h"
 #include "net/PassiPosa.h"
+#include "app/PopMenu.h"
 #include "pages/FmAggiornamenti.h"
+#include "pages/FmCronologia.h"
 #include "pages/RegistraPagine.h"
 #include "support/Leggibilita.h"
 #include "support/PeFixture.h"
@@ -644,6 +646,62 @@ TEST_F(Aggiornamenti, ASiteThatCannotBeLoadedShowsTheOfflineNotice) {
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return letto; }, 10000));
     EXPECT_EQ(testo.trimmed().toStdString(), "");
+}
+
+// The history sheet from the menu: the window's updates newest first, a
+// restore from a row by the keyboard, and the card under it following.
+TEST_F(Aggiornamenti, TheHistorySheetListsTheUpdatesNewestFirstAndRestoresFromARow) {
+    ASSERT_NO_FATAL_FAILURE(Apri({{"Mondrix.exe", "21.4.0.0", "21.5.0.0"}, {"Ebranil.exe", "1.2.0.0", "1.10.0.0"}}));
+    ASSERT_TRUE(AttendiSchede(2));
+    const QByteArray ebranilPrima = home->Read("Ebranil.exe");
+    for (const QString nome : {"Mondrix.exe", "Ebranil.exe"}) {
+        Clic(Scheda(nome)->FindObj("btAppdownload"));
+        ASSERT_TRUE(AttendiFineDownload());
+    }
+
+    Clic(frm->layMasterMenu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->btCronologia->isVisible(); }, 5000));
+    EXPECT_EQ(frm->btCronologia->Testo()->Text(), "Cronologia");
+    Clic(frm->btCronologia);
+    auto* foglio = frm->findChild<TfmCronologia*>();
+    ASSERT_NE(foglio, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return foglio->isVisible(); }, 5000));
+    QTest::qWait(500);  // the sheet's animation ends
+    const auto righe = [&] {
+        QStringList r;
+        for (TuiListNode* n : foglio->uiList->Nodes()) {
+            QWidget* bt = n->FindObj("btRipristinaVoce");
+            r << n->GetsValoreName("txVoce") + " | " + n->GetsValoreName("txEsito") + " | " +
+                     (bt && bt->isVisible() ? n->GetsValoreName("btRipristinaVoce") : QString());
+        }
+        return r;
+    };
+    EXPECT_EQ(righe(), QStringList({"Ebranil.exe: aggiornamento dalla versione 1.02 alla 1.10 | Riuscito | Ripristina 1.02",
+                                    "Mondrix.exe: aggiornamento dalla versione 21.04 alla 21.05 | Riuscito | Ripristina 21.04"}));
+    EXPECT_TRUE(foglio->uiList->Nodes().first()->GetsValoreName("txDettagli").contains("archivio intero"));
+    EXPECT_FALSE(foglio->txVuota->isVisible());
+    SalvaScreenshot(frm.get(), "cronologia");
+
+    // Tab to the newest row's restore, Enter presses it.
+    QWidget* ripristina = foglio->uiList->Nodes().first()->FindObj("btRipristinaVoce");
+    for (int i = 0; i < 20 && QApplication::focusWidget() != ripristina; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ripristina);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return foglio->uiList->Count() == 3; }, 5000));
+    EXPECT_EQ(home->Read("Ebranil.exe"), ebranilPrima);
+    EXPECT_EQ(righe(), QStringList({"Ebranil.exe: ripristino dalla versione 1.10 alla 1.02 | Riuscito | Ripristina 1.10",
+                                    "Ebranil.exe: aggiornamento dalla versione 1.02 alla 1.10 | Riuscito | ",
+                                    "Mondrix.exe: aggiornamento dalla versione 21.04 alla 21.05 | Riuscito | Ripristina 21.04"}));
+    QTest::qWait(300);
+    SalvaScreenshot(frm.get(), "cronologia_ripristinato");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !foglio->isVisible() && frm->layPage->isVisible(); }, 5000));
+    TuiListNode* ebranil = Scheda("Ebranil.exe");
+    EXPECT_EQ(Testo(ebranil, "txAppVersion"), "versione 1.02");
+    EXPECT_TRUE(Visibile(ebranil, "btAppdownload"));
+    EXPECT_EQ(Testo(ebranil, "btRipristina"), "Ripristina 1.10");
 }
 
 }  // namespace

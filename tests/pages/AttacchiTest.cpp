@@ -113,7 +113,10 @@ protected:
         QDirIterator it(home->Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (path.startsWith(CartellaLog())) continue;
+            // The log and the update history record the attempt; the lock only exists.
+            if (path.startsWith(CartellaLog()) || path.endsWith(QLatin1String("/upgstoria.jsonl")) ||
+                path.endsWith(QLatin1String("/upglock.dat")))
+                continue;
             file.insert(path.mid(home->Path().size()), QCryptographicHash::hash(LeggiFile(path), QCryptographicHash::Sha256).toHex());
         }
         return file;

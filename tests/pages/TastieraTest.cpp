@@ -102,6 +102,8 @@ TEST_F(Tastiera, TheTopBarTellsWhatItsControlsAreAndTheArrowsAndEnterWorkThem) {
     Premi(Qt::Key_Down);
     EXPECT_EQ(Focus(), frm->btRaccoltaDatiVuroStore);
     Premi(Qt::Key_Down);
+    EXPECT_EQ(Focus(), frm->btCronologia);
+    Premi(Qt::Key_Down);
     EXPECT_EQ(Focus(), frm->btImpostaPassword);
     QTest::qWait(300);
     SalvaScreenshot(frm.get(), "tastiera-menu");

@@ -99,6 +99,11 @@ bool WriteFileReplacing(const std::string& path, const char* data, std::size_t s
 // running program can be renamed but not replaced.
 bool KeepAside(const std::string& from, const std::string& aside);
 bool RemoveFile(const std::string& path);
+// Holds `path` (made when missing) exclusively against other processes until
+// ReleaseExclusive or the process's end, a crash included. A handle, or -1
+// when another process holds it or the file cannot be opened.
+std::intptr_t HoldExclusive(const std::string& path);
+void ReleaseExclusive(std::intptr_t handle);
 // Takes the pages of a file mapped shared (or read-only) at `address` out of
 // the process's resident memory; the file keeps every byte written through
 // the mapping, and a later access reads the page back from it.
@@ -116,6 +121,13 @@ bool CreateShortcut(const std::string& target, const std::vector<std::string>& a
 // Tells the system about the font file `fileName` just copied into FontsFolder().
 // False when the registration could not be written (the font stays copied).
 bool RegisterFont(const std::string& fileName);
+
+// --- Console ---------------------------------------------------------------
+
+// True when the standard stream `fd` (0 input, 1 output, 2 error) is a terminal or console.
+bool IsTerminal(int fd);
+// Turns the echo of what is typed at the terminal on standard input off or on.
+void EchoInput(bool on);
 
 // --- Network -------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 
@@ -540,6 +541,33 @@ bool WriteFileReplacing(const std::string& path, const char* data, std::size_t s
 }
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool IsTerminal(int fd) { return isatty(fd) == 1; }
+
+void EchoInput(bool on) {
+    termios t{};
+    if (tcgetattr(STDIN_FILENO, &t) != 0) return;
+    if (on) t.c_lflag |= ECHO;
+    else t.c_lflag &= ~tcflag_t(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &t);
+}
+
+std::intptr_t HoldExclusive(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    // A lock of the open file, not of the process: the system lets it go with the descriptor.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        close(fd);
+        errno = e;
+        return -1;
+    }
+    return fd;
+}
+
+void ReleaseExclusive(std::intptr_t handle) {
+    if (handle >= 0) close(static_cast<int>(handle));
+}
 
 void ReleaseMappedPages(const void* address, std::size_t length) {
     // Only whole pages can be let go: the range shrinks to the pages it covers entirely.

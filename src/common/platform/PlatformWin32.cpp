@@ -371,6 +371,35 @@ bool KeepAside(const std::string& from, const std::string& aside) { return Renam
 
 bool RemoveFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != 0; }
 
+namespace {
+HANDLE StandardHandle(int fd) {
+    return GetStdHandle(fd == 0 ? STD_INPUT_HANDLE : fd == 1 ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+}
+}  // namespace
+
+bool IsTerminal(int fd) {
+    DWORD mode = 0;
+    return GetConsoleMode(StandardHandle(fd), &mode) != 0;
+}
+
+void EchoInput(bool on) {
+    const HANDLE in = StandardHandle(0);
+    DWORD mode = 0;
+    if (!GetConsoleMode(in, &mode)) return;
+    SetConsoleMode(in, on ? (mode | ENABLE_ECHO_INPUT) : (mode & ~DWORD(ENABLE_ECHO_INPUT)));
+}
+
+std::intptr_t HoldExclusive(const std::string& path) {
+    // Opened with no sharing: a second open fails until this handle is closed.
+    const HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    return h == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<std::intptr_t>(h);
+}
+
+void ReleaseExclusive(std::intptr_t handle) {
+    if (handle != -1) CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
 void ReleaseMappedPages(const void* address, std::size_t length) {
     // On pages that are not locked, unlocking takes them out of the working
     // set (and reports ERROR_NOT_LOCKED, which is the expected outcome).

@@ -41,6 +41,10 @@
 <context>
     <name>TMainFrm</name>
     <message>
+        <source>Cronologia</source>
+        <translation>History</translation>
+    </message>
+    <message>
         <source>versione %1 by Brellicor</source>
         <translation>version %1 by Brellicor</translation>
     </message>
@@ -770,6 +774,178 @@ Close and lose them?</translation>
     <message>
         <source>%1: novità della versione %2</source>
         <translation>%1: what&apos;s new in version %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfmCronologia</name>
+    <message>
+        <source>Cronologia degli aggiornamenti</source>
+        <translation>Update history</translation>
+    </message>
+    <message>
+        <source>Nessun aggiornamento registrato</source>
+        <translation>No updates recorded</translation>
+    </message>
+    <message>
+        <source>Ripristina %1</source>
+        <translation>Restore %1</translation>
+    </message>
+    <message>
+        <source>%1: aggiornamento alla versione %2</source>
+        <translation>%1: update to version %2</translation>
+    </message>
+    <message>
+        <source>%1: aggiornamento dalla versione %2 alla %3</source>
+        <translation>%1: update from version %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: ripristino dalla versione %2 alla %3</source>
+        <translation>%1: restore from version %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: installazione</source>
+        <translation>%1: install</translation>
+    </message>
+    <message>
+        <source>%1: installazione della versione %2</source>
+        <translation>%1: install of version %2</translation>
+    </message>
+    <message>
+        <source>%1 scaricati</source>
+        <translation>%1 downloaded</translation>
+    </message>
+    <message>
+        <source>con una patch</source>
+        <translation>with a patch</translation>
+    </message>
+    <message>
+        <source>archivio intero</source>
+        <translation>whole archive</translation>
+    </message>
+    <message>
+        <source>Riuscito</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Non riuscito</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Non riuscito: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>Interrotto</source>
+        <translation>Stopped</translation>
+    </message>
+</context>
+<context>
+    <name>RigaDiComando</name>
+    <message>
+        <source>--update vuole il nome di almeno un&apos;applicazione</source>
+        <translation>--update needs the name of at least one application</translation>
+    </message>
+    <message>
+        <source>--password-file vuole il nome di un file</source>
+        <translation>--password-file needs a file name</translation>
+    </message>
+    <message>
+        <source>argomento sconosciuto: %1</source>
+        <translation>unknown argument: %1</translation>
+    </message>
+    <message>
+        <source>manca --list, --update o --update-all</source>
+        <translation>--list, --update or --update-all is missing</translation>
+    </message>
+    <message>
+        <source>una sola tra --list, --update, --update-all e --help</source>
+        <translation>only one of --list, --update, --update-all and --help</translation>
+    </message>
+    <message>
+        <source>--json va con --list</source>
+        <translation>--json goes with --list</translation>
+    </message>
+    <message>
+        <source>Uso:
+  Quorvane --list [--json]          versione installata e pubblicata di ogni applicazione
+  Quorvane --update NOME...         aggiorna le applicazioni indicate
+  Quorvane --update-all             aggiorna tutte le applicazioni (tranne le versioni saltate)
+  --password-file FILE              la password di accesso, se impostata (altrimenti dallo standard input)
+Codici di uscita: 0 fatto, 1 qualcosa non riuscito, 2 argomenti errati, 3 niente da fare,
+4 password di accesso errata.
+</source>
+        <translation>Usage:
+  Quorvane --list [--json]          installed and published version of every application
+  Quorvane --update NAME...         updates the applications named
+  Quorvane --update-all             updates every application (but skipped versions)
+  --password-file FILE              the access password, when one is set (else from standard input)
+Exit codes: 0 done, 1 something failed, 2 bad arguments, 3 nothing to do,
+4 wrong access password.
+</translation>
+    </message>
+    <message>
+        <source>non pubblicata</source>
+        <translation>not published</translation>
+    </message>
+    <message>
+        <source>versione pubblicata non letta: %1</source>
+        <translation>published version not read: %1</translation>
+    </message>
+    <message>
+        <source>aggiornata</source>
+        <translation>up to date</translation>
+    </message>
+    <message>
+        <source>versione saltata</source>
+        <translation>version skipped</translation>
+    </message>
+    <message>
+        <source>aggiornamento disponibile</source>
+        <translation>update available</translation>
+    </message>
+    <message>
+        <source>Applicazione</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Installata</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>Pubblicata</source>
+        <translation>Published</translation>
+    </message>
+    <message>
+        <source>Stato</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>%1: non è un&apos;applicazione della cartella %2</source>
+        <translation>%1: not an application of the folder %2</translation>
+    </message>
+    <message>
+        <source>%1: aggiornamento alla versione %2</source>
+        <translation>%1: updating to version %2</translation>
+    </message>
+    <message>
+        <source>%1: aggiornata alla versione %2</source>
+        <translation>%1: updated to version %2</translation>
+    </message>
+    <message>
+        <source>%1: aggiornamento non riuscito: %2</source>
+        <translation>%1: update failed: %2</translation>
+    </message>
+    <message>
+        <source>Niente da aggiornare</source>
+        <translation>Nothing to update</translation>
+    </message>
+    <message>
+        <source>Password di accesso: </source>
+        <translation>Access password: </translation>
+    </message>
+    <message>
+        <source>Quorvane: password di accesso errata o mancante</source>
+        <translation>Quorvane: wrong or missing access password</translation>
     </message>
 </context>
 </TS>
